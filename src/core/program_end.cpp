@@ -1,0 +1,15 @@
+// Ends the process, or hands the ending to the hook a test installed.
+#include "core/program_end.h"
+
+#include <cstdlib>
+
+namespace {
+ProgramEndHook endHook = nullptr;
+}
+
+void SetProgramEndHook(ProgramEndHook hook) { endHook = hook; }
+
+void EndProgram(int status) {
+  if (endHook != nullptr) endHook(status);
+  std::exit(status);
+}

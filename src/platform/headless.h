@@ -1,0 +1,28 @@
+// Controls of the headless backend: scripted keys, the last presented page, recorded sound calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Queues keys as the player would press them; each element is one key text ("a", "\xffH").
+void HeadlessPushKeys(const std::vector<std::string>& keys);
+// Queues each character of text as its own key.
+void HeadlessType(const std::string& text);
+void HeadlessClearKeys();
+int HeadlessKeysLeft();
+// When set (the default), an empty key queue during a wait asks the game to end, so a scenario
+// whose keys run out finishes instead of waiting forever.
+void HeadlessSetQuitWhenKeysRunOut(bool quit);
+void HeadlessResetQuit();
+
+// The most recently presented page (empty before the first present) and how often it was shown.
+const std::vector<uint32_t>& HeadlessPresentedPage();
+int HeadlessPresentCount();
+
+// Every mixer call, one line each ("sample load sounds/coin.wav", "song play 3", ...).
+std::vector<std::string>& HeadlessSoundLog();
+// Whether PlatformSoundInit succeeds; true by default.
+void HeadlessSetSoundWorks(bool works);
+// Ends every sound still "playing", as if enough time had passed.
+void HeadlessFinishSounds();
