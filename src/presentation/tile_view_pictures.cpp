@@ -65,14 +65,35 @@ struct CodePicture {
   Picture picture;
 };
 constexpr CodePicture kCodePictures[] = {
-    {71, ItemTile(6)},   {72, ItemTile(1)},       {73, ItemTile(18)},  // bolts, arrows, pebbles
-    {51, ItemTile(14)},  {52, ItemColumns(383)},                       // lantern, torch
-    {101, ItemTile(16)}, {102, ItemColumns(111)}, {103, ItemColumns(127)}, {104, ItemTile(9)},
-    {105, ItemTile(29)},  // coins
-    {301, ItemTile(20)}, {302, ItemTile(2)},      {303, ItemTile(13)},     {304, ItemTile(5)},
-    {305, ItemTile(15)}, {306, ItemTile(11)},     {307, ItemTile(27)},     {308, ItemTile(3)},
-    {901, ItemTile(10)}, {902, ItemColumns(305)}, {903, ItemTile(4)},  // crown, orbs
-    {904, ItemTile(12)}, {905, ItemTile(28)},     {906, ItemTile(26)},
+    // ammunition: bolts, arrows, pebbles
+    {71, ItemTile(6)},
+    {72, ItemTile(1)},
+    {73, ItemTile(18)},
+    // lights: lantern, torch
+    {51, ItemTile(14)},
+    {52, ItemColumns(383)},
+    // supplies: meat, ale, bread, some coins, bag of coins
+    {101, ItemTile(16)},
+    {102, ItemColumns(111)},
+    {103, ItemColumns(127)},
+    {104, ItemTile(9)},
+    {105, ItemTile(29)},
+    // potions
+    {301, ItemTile(20)},
+    {302, ItemTile(2)},
+    {303, ItemTile(13)},
+    {304, ItemTile(5)},
+    {305, ItemTile(15)},
+    {306, ItemTile(11)},
+    {307, ItemTile(27)},
+    {308, ItemTile(3)},
+    // the crown, then the red, blue, green, yellow and white orbs
+    {901, ItemTile(10)},
+    {902, ItemColumns(305)},
+    {903, ItemTile(4)},
+    {904, ItemTile(12)},
+    {905, ItemTile(28)},
+    {906, ItemTile(26)},
 };
 
 // Weapon sheet tile of the weapons 601..649, in id order.
