@@ -1,4 +1,4 @@
-// The cheat and egg modes: both off when the program starts.
+// The cheat and egg switches, both off when the program starts.
 #include "core/modes.h"
 
 int cheatMode = 0;
