@@ -1,0 +1,107 @@
+// Writes one large review picture: every tile of the four sheets enlarged 4x with its number and
+// what it shows, the creatures and items standing on a floor tile as in the game.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "art_set.h"
+#include "bmp_file.h"
+#include "canvas.h"
+
+namespace {
+
+constexpr int kScale = 4;
+constexpr int kCellWidth = 132;
+constexpr int kCellHeight = 96;
+constexpr int kColumns = 10;
+constexpr int kHeadingHeight = 20;
+constexpr uint32_t kBackground = 0x18141C;
+constexpr uint32_t kLabelColour = 0xE8E0C0;
+constexpr int kFloorTile = 7;
+
+Image CutTile(const Image& sheet, int column) {
+  Image tile = BlankImage(kTileSize, kTileSize, kMaskColour);
+  for (int y = 0; y < kTileSize; ++y) {
+    for (int x = 0; x < kTileSize; ++x) {
+      tile.pixels[static_cast<size_t>(y) * kTileSize + x] =
+          sheet.pixels[static_cast<size_t>(y) * sheet.width + column + x];
+    }
+  }
+  return tile;
+}
+
+// A grey checkerboard under map tiles, so their transparent parts show as such.
+void Checker(Image& canvas, int x, int y) {
+  for (int j = 0; j < kTileSize; ++j) {
+    for (int i = 0; i < kTileSize; ++i) {
+      uint32_t colour = ((i / 2 + j / 2) % 2) != 0 ? 0x606060 : 0x909090;
+      FillRect(canvas, x + i * kScale, y + j * kScale, kScale, kScale, colour);
+    }
+  }
+}
+
+// Splits a label into lines that fit the cell.
+void DrawLabel(Image& canvas, const Font& font, const std::string& text, int x, int y) {
+  size_t perLine = static_cast<size_t>((kCellWidth - 4) / (font.width + 1));
+  std::string rest = text;
+  for (int line = 0; line < 3 && !rest.empty(); ++line) {
+    size_t cut = rest.size();
+    if (cut > perLine) {
+      cut = rest.rfind(' ', perLine);
+      if (cut == std::string::npos || cut == 0) cut = perLine;
+    }
+    DrawText(canvas, font, rest.substr(0, cut), x, y + line * (font.height + 2), 1, kLabelColour);
+    rest = rest.substr(std::min(rest.size(), cut + 1));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: art_review <art source folder> <review.bmp>\n");
+    return 2;
+  }
+  ArtSet art;
+  std::string error;
+  if (!LoadArtSet(argv[1], art, error)) {
+    std::fprintf(stderr, "art_review: %s\n", error.c_str());
+    return 1;
+  }
+  int height = 0;
+  for (const Sheet& sheet : art.sheets) {
+    int rows = (static_cast<int>(sheet.pictures.size()) + kColumns - 1) / kColumns;
+    height += kHeadingHeight + rows * kCellHeight;
+  }
+  Image canvas = BlankImage(kColumns * kCellWidth, height, kBackground);
+  Image floor = CutTile(art.sheetImages[0], kFloorTile * kTileSize);
+  int top = 0;
+  for (int s = 0; s < kSheetCount; ++s) {
+    const Sheet& sheet = art.sheets[s];
+    DrawText(canvas, art.font, sheet.name + " sheet", 4, top + 6, 1, 0xF0D040);
+    top += kHeadingHeight;
+    std::vector<const Picture*> order;
+    for (const Picture& picture : sheet.pictures) order.push_back(&picture);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Picture* a, const Picture* b) { return a->column < b->column; });
+    for (size_t i = 0; i < order.size(); ++i) {
+      int x = static_cast<int>(i % kColumns) * kCellWidth + 4;
+      int y = top + static_cast<int>(i / kColumns) * kCellHeight;
+      if (s == 0) {
+        Checker(canvas, x, y);
+      } else {
+        Blit(canvas, floor, x, y, kScale);
+      }
+      Blit(canvas, CutTile(art.sheetImages[s], order[i]->column), x, y, kScale);
+      std::string number = order[i]->tile >= 0 ? std::to_string(order[i]->tile)
+                                               : "x" + std::to_string(order[i]->column);
+      DrawLabel(canvas, art.font, number + " " + order[i]->label, x, y + kTileSize * kScale + 3);
+    }
+    top += ((static_cast<int>(order.size()) + kColumns - 1) / kColumns) * kCellHeight;
+  }
+  if (!WriteBmp(argv[2], canvas)) {
+    std::fprintf(stderr, "art_review: could not write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}

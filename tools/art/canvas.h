@@ -1,0 +1,30 @@
+// Drawing on large pictures: enlarged pictures, pixel-font text, dithered gradients.
+#pragma once
+
+#include <string>
+
+#include "art_source.h"
+
+Image BlankImage(int width, int height, uint32_t colour);
+void FillRect(Image& canvas, int x, int y, int width, int height, uint32_t colour);
+
+// Copies source enlarged scale times with its top-left corner at (x, y); the mask colour is
+// left out, and pixels outside the canvas are dropped.
+void Blit(Image& canvas, const Image& source, int x, int y, int scale);
+
+// Blends from top to bottom between two colours with a 4x4 ordered dither between the steps, so
+// the gradient keeps a hand-made, banded look.
+void DitherGradient(Image& canvas, int x, int y, int width, int height, uint32_t top,
+                    uint32_t bottom, int steps);
+
+// Multiplies every pixel of the area by a factor that falls from 1 at the centre to edge at the
+// rim, darkening the corners like torchlight that does not reach them.
+void Vignette(Image& canvas, double edge);
+
+int TextWidth(const Font& font, const std::string& text, int scale);
+// Draws text in capitals; characters the font lacks are left as gaps.
+void DrawText(Image& canvas, const Font& font, const std::string& text, int x, int y, int scale,
+              uint32_t colour);
+// Text with a one-scaled-pixel dark rim and a drop shadow below right.
+void DrawTitleText(Image& canvas, const Font& font, const std::string& text, int centreX, int y,
+                   int scale, uint32_t colour, uint32_t rim);
