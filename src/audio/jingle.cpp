@@ -1,0 +1,24 @@
+// The title, death and victory jingles: a song (and an effect) that plays until a key comes.
+#include "audio/sound.h"
+#include "platform/platform.h"
+#include "presentation/screen.h"
+
+void PlayJingleUntilKey(const std::string& file, int effect) {
+  int song = 0;
+  bool started = false;
+  if (SoundEnabled()) {
+    if (effect != 0) PlaySoundEffect(effect);
+    const std::string path = file.starts_with(kSoundFolder) ? file : SoundFile(file);
+    song = PlatformSongLoad(path.c_str());
+    started = PlatformSongPlay(song);
+    // The key that ends the jingle is consumed; a closed window ends the wait as well.
+    while (ReadKey().empty() && !PlatformQuitRequested()) Pause(10);
+  } else {
+    // Without sound the key stays queued, so it also reaches whatever screen comes next.
+    WaitKey();
+  }
+  if (started) {
+    PlatformSongStop(song);
+    PlatformSongFree(song);
+  }
+}

@@ -1,0 +1,179 @@
+// The SDL mixer: WAV samples on numbered channels and MIDI songs through FluidSynth.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl_window.h"
+
+namespace {
+
+constexpr int kMixRate = 44100;
+constexpr int kChannels = 32;
+constexpr int kGameVolumeMax = 256;
+
+// General MIDI soundfonts where Debian and other systems put them; the small one first.
+constexpr std::array<const char*, 7> kSoundFonts = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",      "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",    "/usr/share/soundfonts/default.sf2",
+    "/usr/share/soundfonts/FluidR3_GM.sf2",    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/soundfonts/TimGM6mb.sf2",
+};
+
+bool mixerOpen = false;
+
+// Handles are 1 + the index into these tables; a freed slot becomes null and is never reused,
+// so a stale handle the game still holds finds nothing.
+std::vector<Mix_Chunk*> samples;
+std::vector<Mix_Music*> songs;
+std::vector<int> songVolumes;  // 0..256, applied when the song plays
+int playingSong = 0;
+
+// A channel handle carries the channel and the number of the play on it, so a handle from an
+// earlier play does not report a later sound on the same channel as its own.
+std::array<int, kChannels> channelPlays{};
+
+int ChannelOf(int handle) { return (handle - 1) % kChannels; }
+int PlayOf(int handle) { return (handle - 1) / kChannels; }
+
+bool CurrentChannel(int handle) {
+  return mixerOpen && handle > 0 && channelPlays[ChannelOf(handle)] == PlayOf(handle);
+}
+
+Mix_Chunk* Sample(int handle) {
+  if (handle < 1 || handle > static_cast<int>(samples.size())) return nullptr;
+  return samples[handle - 1];
+}
+
+Mix_Music* Song(int handle) {
+  if (handle < 1 || handle > static_cast<int>(songs.size())) return nullptr;
+  return songs[handle - 1];
+}
+
+void UseFirstSoundFont() {
+  for (const char* path : kSoundFonts) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+      Mix_SetSoundFonts(path);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool PlatformSoundInit() {
+  if (mixerOpen) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  UseFirstSoundFont();
+  Mix_Init(MIX_INIT_MID);
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitSdlWhenUnused();
+    return false;
+  }
+  Mix_AllocateChannels(kChannels);
+  channelPlays.fill(0);
+  mixerOpen = true;
+  return true;
+}
+
+void PlatformSoundClose() {
+  if (!mixerOpen) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+  for (Mix_Music* song : songs) {
+    if (song != nullptr) Mix_FreeMusic(song);
+  }
+  for (Mix_Chunk* sample : samples) {
+    if (sample != nullptr) Mix_FreeChunk(sample);
+  }
+  songs.clear();
+  songVolumes.clear();
+  samples.clear();
+  playingSong = 0;
+  mixerOpen = false;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  QuitSdlWhenUnused();
+}
+
+int PlatformSampleLoad(const char* path) {
+  if (!mixerOpen) return 0;
+  Mix_Chunk* sample = Mix_LoadWAV(path);
+  if (sample == nullptr) return 0;
+  samples.push_back(sample);
+  return static_cast<int>(samples.size());
+}
+
+int PlatformSamplePlay(int sample) {
+  Mix_Chunk* chunk = Sample(sample);
+  if (!mixerOpen || chunk == nullptr) return 0;
+  const int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel < 0 || channel >= kChannels) return 0;
+  // Wrapping after two billion plays is harmless: only the latest play's handle matters.
+  const int play = channelPlays[channel] = (channelPlays[channel] + 1) % (INT32_MAX / kChannels);
+  return play * kChannels + channel + 1;
+}
+
+bool PlatformChannelPlaying(int channel) {
+  return CurrentChannel(channel) && Mix_Playing(ChannelOf(channel)) != 0;
+}
+
+void PlatformChannelStop(int channel) {
+  if (CurrentChannel(channel)) Mix_HaltChannel(ChannelOf(channel));
+}
+
+void PlatformSampleFree(int sample) {
+  Mix_Chunk* chunk = Sample(sample);
+  if (chunk == nullptr) return;
+  // The mixer stops every channel still playing the sample before freeing it.
+  Mix_FreeChunk(chunk);
+  samples[sample - 1] = nullptr;
+}
+
+int PlatformSongLoad(const char* path) {
+  if (!mixerOpen) return 0;
+  Mix_Music* song = Mix_LoadMUS(path);
+  if (song == nullptr) return 0;
+  songs.push_back(song);
+  songVolumes.push_back(kGameVolumeMax);
+  return static_cast<int>(songs.size());
+}
+
+bool PlatformSongPlay(int song) {
+  Mix_Music* music = Song(song);
+  if (!mixerOpen || music == nullptr) return false;
+  // The mixer plays one song at a time; starting one ends the one before.
+  Mix_VolumeMusic(songVolumes[song - 1] * MIX_MAX_VOLUME / kGameVolumeMax);
+  if (Mix_PlayMusic(music, -1) != 0) return false;
+  playingSong = song;
+  return true;
+}
+
+void PlatformSongStop(int song) {
+  if (!mixerOpen || Song(song) == nullptr || song != playingSong) return;
+  Mix_HaltMusic();
+  playingSong = 0;
+}
+
+void PlatformSongFree(int song) {
+  Mix_Music* music = Song(song);
+  if (music == nullptr) return;
+  if (song == playingSong) playingSong = 0;
+  Mix_FreeMusic(music);
+  songs[song - 1] = nullptr;
+}
+
+void PlatformSongVolume(int song, int volume) {
+  if (Song(song) == nullptr) return;
+  songVolumes[song - 1] = std::clamp(volume, 0, kGameVolumeMax);
+  if (song == playingSong) Mix_VolumeMusic(songVolumes[song - 1] * MIX_MAX_VOLUME / kGameVolumeMax);
+}

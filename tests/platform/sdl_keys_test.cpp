@@ -1,0 +1,213 @@
+// Key translation from synthetic SDL events, and the key queue fed through SDL's event queue.
+#include "platform/sdl_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+SDL_Event KeyDown(SDL_Scancode scancode, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.repeat = repeat;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+  event.key.keysym.mod = mod;
+  return event;
+}
+
+SDL_Event KeyUp(SDL_Scancode scancode) {
+  SDL_Event event = KeyDown(scancode);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  return event;
+}
+
+SDL_Event Text(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+  return event;
+}
+
+// A key typed as SDL delivers it: the press, the text it types (if any), the release.
+std::vector<SDL_Event> Typed(SDL_Scancode scancode, const char* text, Uint16 mod = KMOD_NONE) {
+  std::vector<SDL_Event> events = {KeyDown(scancode, mod)};
+  if (text != nullptr) events.push_back(Text(text));
+  events.push_back(KeyUp(scancode));
+  return events;
+}
+
+struct Translated {
+  std::vector<std::string> keys;
+  int fullscreenToggles = 0;
+};
+
+Translated Translate(const std::vector<SDL_Event>& events, bool keyWaiting = false) {
+  KeyTranslation state;
+  Translated result;
+  for (const SDL_Event& event : events) {
+    const EventOutcome outcome = TranslateEvent(event, keyWaiting, state);
+    result.keys.insert(result.keys.end(), outcome.keys.begin(), outcome.keys.end());
+    if (outcome.toggleFullscreen) ++result.fullscreenToggles;
+  }
+  return result;
+}
+
+std::vector<SDL_Event> Join(std::initializer_list<std::vector<SDL_Event>> parts) {
+  std::vector<SDL_Event> events;
+  for (const auto& part : parts) events.insert(events.end(), part.begin(), part.end());
+  return events;
+}
+
+const std::string kUp = "\xffH", kDown = "\xffP", kLeft = "\xffK", kRight = "\xffM";
+const std::string kHome = "\xffG", kPageUp = "\xffI", kEnd = "\xffO", kPageDown = "\xffQ";
+
+struct KeyCase {
+  const char* what;
+  std::vector<SDL_Event> events;
+  std::vector<std::string> keys;
+};
+
+TEST(KeyTranslation, GivesTheGameKeyOfEachPress) {
+  const std::vector<KeyCase> cases = {
+      {"arrows", Join({Typed(SDL_SCANCODE_UP, nullptr), Typed(SDL_SCANCODE_DOWN, nullptr),
+                       Typed(SDL_SCANCODE_LEFT, nullptr), Typed(SDL_SCANCODE_RIGHT, nullptr)}),
+       {kUp, kDown, kLeft, kRight}},
+      {"home, page up, end, page down, F12",
+       Join({Typed(SDL_SCANCODE_HOME, nullptr), Typed(SDL_SCANCODE_PAGEUP, nullptr),
+             Typed(SDL_SCANCODE_END, nullptr), Typed(SDL_SCANCODE_PAGEDOWN, nullptr),
+             Typed(SDL_SCANCODE_F12, nullptr)}),
+       {kHome, kPageUp, kEnd, kPageDown, "\xffX"}},
+      {"keypad without NumLock",
+       Join({Typed(SDL_SCANCODE_KP_7, nullptr), Typed(SDL_SCANCODE_KP_8, nullptr),
+             Typed(SDL_SCANCODE_KP_9, nullptr), Typed(SDL_SCANCODE_KP_4, nullptr),
+             Typed(SDL_SCANCODE_KP_6, nullptr), Typed(SDL_SCANCODE_KP_1, nullptr),
+             Typed(SDL_SCANCODE_KP_2, nullptr), Typed(SDL_SCANCODE_KP_3, nullptr)}),
+       {kHome, kUp, kPageUp, kLeft, kRight, kEnd, kDown, kPageDown}},
+      {"keypad with NumLock types no digit",
+       Join({Typed(SDL_SCANCODE_KP_7, "7", KMOD_NUM), Typed(SDL_SCANCODE_KP_8, "8", KMOD_NUM),
+             Typed(SDL_SCANCODE_KP_9, "9", KMOD_NUM), Typed(SDL_SCANCODE_KP_4, "4", KMOD_NUM),
+             Typed(SDL_SCANCODE_KP_6, "6", KMOD_NUM), Typed(SDL_SCANCODE_KP_1, "1", KMOD_NUM),
+             Typed(SDL_SCANCODE_KP_2, "2", KMOD_NUM), Typed(SDL_SCANCODE_KP_3, "3", KMOD_NUM)}),
+       {kHome, kUp, kPageUp, kLeft, kRight, kEnd, kDown, kPageDown}},
+      {"keypad 5 doubles no key", Typed(SDL_SCANCODE_KP_5, "5", KMOD_NUM), {}},
+      {"a digit of the main row right after a keypad digit",
+       Join({Typed(SDL_SCANCODE_KP_1, nullptr), Typed(SDL_SCANCODE_1, "1")}),
+       {kEnd, "1"}},
+      {"printable characters come from text input",
+       Join({Typed(SDL_SCANCODE_COMMA, "<", KMOD_LSHIFT), Typed(SDL_SCANCODE_SLASH, "?"),
+             Typed(SDL_SCANCODE_EQUALS, "+"), Typed(SDL_SCANCODE_Q, "Q"),
+             Typed(SDL_SCANCODE_SPACE, " ")}),
+       {"<", "?", "+", "Q", " "}},
+      {"a press without text types nothing",
+       Join({Typed(SDL_SCANCODE_LSHIFT, nullptr), Typed(SDL_SCANCODE_C, nullptr, KMOD_CTRL)}),
+       {}},
+      {"text the game cannot show is ignored", Typed(SDL_SCANCODE_E, "\xc3\xa9"), {}},
+      {"Enter, keypad Enter, Esc, Backspace",
+       Join({Typed(SDL_SCANCODE_RETURN, nullptr), Typed(SDL_SCANCODE_KP_ENTER, nullptr),
+             Typed(SDL_SCANCODE_ESCAPE, nullptr), Typed(SDL_SCANCODE_BACKSPACE, nullptr)}),
+       {"\r", "\r", "\x1b", "\b"}},
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(Translate(c.events).keys, c.keys) << c.what;
+  }
+}
+
+TEST(KeyTranslation, FullscreenTogglesNeverReachTheGame) {
+  const Translated f11 = Translate(Typed(SDL_SCANCODE_F11, nullptr));
+  EXPECT_TRUE(f11.keys.empty());
+  EXPECT_EQ(f11.fullscreenToggles, 1);
+
+  const Translated altEnter = Translate(Join({Typed(SDL_SCANCODE_RETURN, nullptr, KMOD_LALT),
+                                              Typed(SDL_SCANCODE_KP_ENTER, nullptr, KMOD_RALT)}));
+  EXPECT_TRUE(altEnter.keys.empty());
+  EXPECT_EQ(altEnter.fullscreenToggles, 2);
+
+  // Holding F11 toggles once, not back and forth with the repeats.
+  const Translated held = Translate({KeyDown(SDL_SCANCODE_F11), KeyDown(SDL_SCANCODE_F11, 0, 1),
+                                     KeyDown(SDL_SCANCODE_F11, 0, 1)});
+  EXPECT_TRUE(held.keys.empty());
+  EXPECT_EQ(held.fullscreenToggles, 1);
+}
+
+TEST(KeyTranslation, AutoRepeatWaitsForTheGame) {
+  // A repeat (with its text) is dropped while an earlier key still waits...
+  const std::vector<SDL_Event> repeats = {KeyDown(SDL_SCANCODE_A, 0, 1), Text("a"),
+                                          KeyDown(SDL_SCANCODE_RIGHT, 0, 1),
+                                          KeyDown(SDL_SCANCODE_KP_8, KMOD_NUM, 1), Text("8")};
+  EXPECT_TRUE(Translate(repeats, true).keys.empty());
+  // ...and taken once the game has read everything.
+  EXPECT_EQ(Translate(repeats, false).keys, (std::vector<std::string>{"a", kRight, kUp}));
+  // A fresh press is never dropped, waiting keys or not.
+  EXPECT_EQ(Translate(Typed(SDL_SCANCODE_B, "b"), true).keys, std::vector<std::string>{"b"});
+}
+
+TEST(KeyTranslation, WindowEvents) {
+  KeyTranslation state;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_TRUE(TranslateEvent(quit, false, state).quit);
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  EXPECT_TRUE(TranslateEvent(exposed, false, state).repaint);
+  exposed.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  EXPECT_TRUE(TranslateEvent(exposed, false, state).repaint);
+  exposed.window.event = SDL_WINDOWEVENT_MOVED;
+  EXPECT_FALSE(TranslateEvent(exposed, false, state).repaint);
+}
+
+// The queue behind PlatformWaitForKey and PlatformTakeKey, fed through SDL's own event queue
+// (no window needed).
+class KeyQueueTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+  void TearDown() override {
+    std::string key;
+    while (PlatformTakeKey(key)) {
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+  static void Push(std::vector<SDL_Event> events) {
+    for (SDL_Event& event : events) ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+  static std::vector<std::string> TakeAll() {
+    std::vector<std::string> keys;
+    std::string key;
+    while (PlatformTakeKey(key)) keys.push_back(key);
+    return keys;
+  }
+};
+
+TEST_F(KeyQueueTest, QueuesKeysInOrderAndDropsRepeatsWhileOneWaits) {
+  EXPECT_FALSE(PlatformWaitForKey(0));
+  Push(Join({Typed(SDL_SCANCODE_KP_6, "6", KMOD_NUM), {KeyDown(SDL_SCANCODE_KP_6, KMOD_NUM, 1)},
+             {Text("6")}, Typed(SDL_SCANCODE_PERIOD, ">")}));
+  EXPECT_TRUE(PlatformWaitForKey(0));
+  EXPECT_EQ(TakeAll(), (std::vector<std::string>{kRight, ">"}));
+
+  // With the queue read, the next repeat gets through.
+  Push({KeyDown(SDL_SCANCODE_KP_6, KMOD_NUM, 1), Text("6")});
+  EXPECT_EQ(TakeAll(), std::vector<std::string>{kRight});
+  EXPECT_FALSE(PlatformQuitRequested());
+}
+
+TEST_F(KeyQueueTest, CloseButtonRequestsQuitAndEndsWaits) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push({quit});
+  // Would wait a minute if the request did not end the wait.
+  EXPECT_FALSE(PlatformWaitForKey(60000));
+  EXPECT_TRUE(PlatformQuitRequested());
+  PlatformPause(60000);
+}
+
+}  // namespace
