@@ -16,7 +16,11 @@ struct Image {
   std::vector<uint32_t> pixels;  // 0x00RRGGBB, row by row
 };
 
+// Opens the 640x480 window titled "Murkhollow 1.0" over two black pages.
 void OpenWindow();
+// Back to the state of a fresh start: both pages, shadows and cursor cleared, pages 0 and 0,
+// white on black. Tests call it so no picture leaks from one case into the next.
+void ResetScreen();
 void SetPages(int work, int visible);
 void CopyPage();
 void ClearScreen();
@@ -40,6 +44,14 @@ void WaitKey();
 void FlushKeys();  // discards every key waiting
 std::string ReadLine(const std::string& prompt, bool question);
 void Pause(int ms);
+// Shows the visible page when it changed since it was last shown.
+void PresentVisiblePage();
+
+// The text cursor (1-based row and column) and the current colours.
+int CursorRow();
+int CursorColumn();
+uint32_t ForegroundColour();
+uint32_t BackgroundColour();
 
 // Inspection, for tests and debugging: the pixels of a page and the text printed on it.
 const uint32_t* PagePixels(int page);

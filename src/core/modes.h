@@ -1,0 +1,7 @@
+// The two switches of the improvement screen's secret words; never saved.
+#pragma once
+
+// Enables the cheat keys of the command loop; shown as " (Cheat) " on the status row.
+extern int cheatMode;
+// Gives five monster kinds personal names; shown as " (Egg) " on the status row.
+extern int eggMode;

@@ -1,0 +1,278 @@
+// The two in-memory pages: pixels, the text shadow, the cursor and every drawing operation.
+#include "presentation/screen.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/random.h"
+#include "platform/platform.h"
+#include "presentation/font.h"
+
+namespace {
+
+constexpr int kPixels = kScreenWidth * kScreenHeight;
+constexpr int kCells = kTextColumns * kTextRows;
+constexpr int kCellSize = 8;
+
+// One page: what the player sees, and alongside it the characters printed on it with their
+// colours so tests and debugging can read the screen as text.
+struct Page {
+  std::array<uint32_t, kPixels> pixels;
+  std::array<char, kCells> chars;
+  std::array<uint32_t, kCells> foregrounds;
+  std::array<uint32_t, kCells> backgrounds;
+};
+
+Page pages[2];
+int workPage = 0;
+int visiblePage = 0;
+uint32_t foreground = 0xFFFFFF;
+uint32_t background = 0x000000;
+int cursorRow = 1;
+int cursorColumn = 1;
+// Whether the visible page differs from what was last presented.
+bool visibleChanged = true;
+
+Page& Work() { return pages[workPage]; }
+
+void MarkDrawn() {
+  if (workPage == visiblePage) visibleChanged = true;
+}
+
+int PageIndex(int page) { return page == 1 ? 1 : 0; }
+
+bool InsideText(int row, int column) {
+  return row >= 1 && row <= kTextRows && column >= 1 && column <= kTextColumns;
+}
+
+int CellIndex(int row, int column) { return (row - 1) * kTextColumns + (column - 1); }
+
+void ClearPage(Page& page, uint32_t colour) {
+  page.pixels.fill(colour);
+  page.chars.fill(' ');
+  page.foregrounds.fill(foreground);
+  page.backgrounds.fill(colour);
+}
+
+// Fills the pixel rectangle after clipping it to the page; corners already in order.
+void FillSpan(int x1, int y1, int x2, int y2, uint32_t colour) {
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  y2 = std::min(y2, kScreenHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  uint32_t* pixels = Work().pixels.data();
+  for (int y = y1; y <= y2; ++y) {
+    std::fill(pixels + y * kScreenWidth + x1, pixels + y * kScreenWidth + x2 + 1, colour);
+  }
+}
+
+void DrawCharacter(int row, int column, char c) {
+  if (!InsideText(row, column)) return;
+  Page& page = Work();
+  const int cell = CellIndex(row, column);
+  page.chars[cell] = c;
+  page.foregrounds[cell] = foreground;
+  page.backgrounds[cell] = background;
+  const uint8_t* glyph = kFontGlyphs[static_cast<uint8_t>(c)];
+  const int left = (column - 1) * kCellSize;
+  const int top = (row - 1) * kCellSize;
+  for (int y = 0; y < kCellSize; ++y) {
+    uint32_t* line = page.pixels.data() + (top + y) * kScreenWidth + left;
+    for (int x = 0; x < kCellSize; ++x) {
+      line[x] = (glyph[y] & (0x80 >> x)) ? foreground : background;
+    }
+  }
+}
+
+}  // namespace
+
+void OpenWindow() {
+  PlatformOpenWindow("Murkhollow 1.0");
+  ResetScreen();
+}
+
+void ResetScreen() {
+  workPage = 0;
+  visiblePage = 0;
+  foreground = 0xFFFFFF;
+  background = 0x000000;
+  ClearPage(pages[0], background);
+  ClearPage(pages[1], background);
+  cursorRow = 1;
+  cursorColumn = 1;
+  visibleChanged = true;
+}
+
+void SetPages(int work, int visible) {
+  workPage = PageIndex(work);
+  visiblePage = PageIndex(visible);
+  visibleChanged = true;
+}
+
+void CopyPage() {
+  if (workPage != visiblePage) pages[visiblePage] = pages[workPage];
+  visibleChanged = true;
+}
+
+void ClearScreen() {
+  ClearPage(Work(), background);
+  cursorRow = 1;
+  cursorColumn = 1;
+  MarkDrawn();
+}
+
+void SetColour(uint32_t newForeground, uint32_t newBackground) {
+  foreground = newForeground & 0xFFFFFF;
+  background = newBackground & 0xFFFFFF;
+}
+
+void MoveCursor(int row, int column) {
+  cursorRow = row;
+  cursorColumn = column;
+}
+
+void PrintText(const std::string& text, bool endLine) {
+  for (char c : text) {
+    // Text running past the last column continues on the next row, as on a terminal.
+    if (cursorColumn > kTextColumns) {
+      ++cursorRow;
+      cursorColumn = 1;
+    }
+    DrawCharacter(cursorRow, cursorColumn, c);
+    ++cursorColumn;
+  }
+  if (endLine) {
+    ++cursorRow;
+    cursorColumn = 1;
+  }
+  if (!text.empty()) MarkDrawn();
+}
+
+std::string NumberText(int n) { return std::to_string(n); }
+
+void PrintNumber(int n, bool endLine) {
+  PrintText(n >= 0 ? " " + NumberText(n) : NumberText(n), endLine);
+}
+
+void PrintCentered(int row, const std::string& text) {
+  const double column = 40.0 - static_cast<double>(text.size()) / 2.0;
+  MoveCursor(row, RoundHalfEven(column));
+  PrintText(text, false);
+}
+
+void DrawRectangle(int x1, int y1, int x2, int y2, uint32_t colour, bool filled) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  colour &= 0xFFFFFF;
+  if (filled) {
+    FillSpan(x1, y1, x2, y2, colour);
+  } else {
+    FillSpan(x1, y1, x2, y1, colour);
+    FillSpan(x1, y2, x2, y2, colour);
+    FillSpan(x1, y1, x1, y2, colour);
+    FillSpan(x2, y1, x2, y2, colour);
+  }
+  MarkDrawn();
+}
+
+void FillCircle(int x, int y, int radius, uint32_t colour) {
+  if (radius < 0) return;
+  colour &= 0xFFFFFF;
+  for (int dy = -radius; dy <= radius; ++dy) {
+    // The widest dx on this row with dx*dx + dy*dy inside the radius.
+    int dx = 0;
+    while ((dx + 1) * (dx + 1) + dy * dy <= radius * radius) ++dx;
+    FillSpan(x - dx, y + dy, x + dx, y + dy, colour);
+  }
+  MarkDrawn();
+}
+
+Image CreateImage(int width, int height) {
+  Image image;
+  image.width = std::max(width, 0);
+  image.height = std::max(height, 0);
+  image.pixels.assign(static_cast<size_t>(image.width) * image.height, kTransparent);
+  return image;
+}
+
+void LoadBitmap(const std::string& file, Image& image) {
+  std::vector<uint32_t> pixels;
+  int width = 0;
+  int height = 0;
+  // A missing or unreadable file leaves the image as it was (magenta when freshly created).
+  if (!PlatformLoadBitmap(file.c_str(), pixels, width, height)) return;
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return;
+  image.width = width;
+  image.height = height;
+  image.pixels = std::move(pixels);
+}
+
+void GrabTile(const Image& image, int x1, int y1, int x2, int y2, Image& tile) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  tile = CreateImage(x2 - x1 + 1, y2 - y1 + 1);
+  // Parts of the rectangle outside the image stay transparent.
+  for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
+    for (int x = std::max(x1, 0); x <= std::min(x2, image.width - 1); ++x) {
+      tile.pixels[static_cast<size_t>(y - y1) * tile.width + (x - x1)] =
+          image.pixels[static_cast<size_t>(y) * image.width + x];
+    }
+  }
+}
+
+void DrawTile(const Image& tile, int x, int y, bool transparent) {
+  const int fromX = std::max(0, -x);
+  const int fromY = std::max(0, -y);
+  const int toX = std::min(tile.width, kScreenWidth - x);
+  const int toY = std::min(tile.height, kScreenHeight - y);
+  uint32_t* pixels = Work().pixels.data();
+  for (int ty = fromY; ty < toY; ++ty) {
+    const uint32_t* source = tile.pixels.data() + static_cast<size_t>(ty) * tile.width;
+    uint32_t* target = pixels + (y + ty) * kScreenWidth + x;
+    for (int tx = fromX; tx < toX; ++tx) {
+      if (transparent && source[tx] == kTransparent) continue;
+      target[tx] = source[tx];
+    }
+  }
+  MarkDrawn();
+}
+
+void PresentVisiblePage() {
+  if (!visibleChanged) return;
+  PlatformPresent(pages[visiblePage].pixels.data());
+  visibleChanged = false;
+}
+
+int CursorRow() { return cursorRow; }
+int CursorColumn() { return cursorColumn; }
+uint32_t ForegroundColour() { return foreground; }
+uint32_t BackgroundColour() { return background; }
+
+const uint32_t* PagePixels(int page) { return pages[PageIndex(page)].pixels.data(); }
+
+char ScreenCharAt(int page, int row, int column) {
+  if (!InsideText(row, column)) return ' ';
+  return pages[PageIndex(page)].chars[CellIndex(row, column)];
+}
+
+uint32_t ScreenForegroundAt(int page, int row, int column) {
+  if (!InsideText(row, column)) return 0;
+  return pages[PageIndex(page)].foregrounds[CellIndex(row, column)];
+}
+
+uint32_t ScreenBackgroundAt(int page, int row, int column) {
+  if (!InsideText(row, column)) return 0;
+  return pages[PageIndex(page)].backgrounds[CellIndex(row, column)];
+}
+
+std::string ScreenRowText(int page, int row) {
+  if (row < 1 || row > kTextRows) return std::string(kTextColumns, ' ');
+  const auto& chars = pages[PageIndex(page)].chars;
+  return std::string(chars.begin() + CellIndex(row, 1), chars.begin() + CellIndex(row, 1) + 80);
+}
+
+namespace {
+// The pages are blank and black from the start, even before OpenWindow.
+const bool screenStartsCleared = (ResetScreen(), true);
+}  // namespace
