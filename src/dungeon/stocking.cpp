@@ -1,8 +1,87 @@
-// Level stocking: not yet written; the monsters and items arrive with their own subsystems.
+// Level stocking: the fifteen monsters, the treasure of the depth, floor items, traps, vault items.
 #include "dungeon/stocking.h"
 
-void StockMonsters() {}
-void PlaceTreasure() {}
-void PlaceFloorItems() {}
-void PlaceTraps() {}
-void PlaceVaultItem(int, int) {}
+#include "core/dice.h"
+#include "core/random.h"
+#include "core/records.h"
+#include "items/catalogue.h"
+#include "items/generators.h"
+#include "monsters/monster_slots.h"
+
+namespace {
+
+struct Treasure {
+  int depth;
+  int32_t code;
+  int32_t Character::*found;
+  const char* name;
+};
+
+// The five orbs and the crown: one per depth, placed until it has been found.
+constexpr Treasure kTreasures[] = {
+    {1, 902, &Character::foundRedOrb, "Red Orb"},
+    {5, 903, &Character::foundBlueOrb, "Blue Orb"},
+    {10, 904, &Character::foundGreenOrb, "Green Orb"},
+    {15, 905, &Character::foundYellowOrb, "Yellow Orb"},
+    {20, 906, &Character::foundWhiteOrb, "White Orb"},
+    {25, 901, &Character::foundCrown, "Crown of Ostrevin"},
+};
+
+constexpr int kFloorItemTries = 10;
+
+bool IsFloorLike(int x, int y) {
+  const int tile = level.tiles[Cell(x, y)];
+  return tile == kFloor || tile == kWater;
+}
+
+// Draws cells until one is floor or water; every generated level has plenty of them.
+CellPos RandomFloorCell() {
+  for (;;) {
+    const int x = RandomRange(1, 79);
+    const int y = RandomRange(1, 79);
+    if (IsFloorLike(x, y)) return {x, y};
+  }
+}
+
+}  // namespace
+
+void StockMonsters() { PopulateMonsters(); }
+
+void PlaceTreasure() {
+  for (const Treasure& treasure : kTreasures) {
+    if (treasure.depth != level.depth || hero.*treasure.found != 0) continue;
+    const CellPos cell = RandomFloorCell();
+    Item& item = level.floorItems[Cell(cell.x, cell.y)];
+    item.category = treasure.code;
+    // Named from the start so that the line shown when it is picked up says what it is.
+    SetItemName(item, treasure.name);
+  }
+}
+
+void PlaceFloorItems() {
+  for (int attempt = 0; attempt < kFloorItemTries; ++attempt) {
+    const CellPos cell = RandomFloorCell();
+    if (level.floorItems[Cell(cell.x, cell.y)].category == kNoItem) {
+      CreateFloorItem(cell.x, cell.y);
+    }
+  }
+}
+
+void PlaceTraps() {
+  const int count = RoundHalfEven(level.depth / 10.0 + 1);
+  for (int trap = 0; trap < count; ++trap) {
+    CellPos cell{};
+    do {
+      cell = RandomFloorCell();
+    } while (level.floorItems[Cell(cell.x, cell.y)].category != kNoItem);
+    int32_t* words = level.traps[Cell(cell.x, cell.y)];
+    words[kTrapPresent] = 1;
+    words[kTrapFound] = 0;
+    words[kTrapDifficulty] = DungeonDifficulty(0);
+    const int damageRoll = RandomRange(1, level.depth);
+    words[kTrapDamage] = RoundHalfEven(damageRoll / 10.0 + 1);
+    words[kTrapPicture] = RandomRange(0, 1);
+  }
+}
+
+void PlaceVaultItem(int x, int y) { CreateFloorItem(x, y); }

@@ -12,3 +12,8 @@ extern std::array<std::string, kMessageLines> messageLog;
 void ShowMessage(const std::string& text);
 // Empties the log, as at program start.
 void ClearMessageLog();
+
+// The text without its leading and trailing blanks.
+std::string TrimBlanks(const std::string& text);
+// A fixed-size name field (a character's or an item's) as text, without its surrounding blanks.
+std::string TrimmedName(const char (&name)[21]);

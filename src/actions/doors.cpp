@@ -1,0 +1,97 @@
+// Picking locks and bashing doors; the direction prompt cannot be cancelled.
+#include "actions/doors.h"
+
+#include "actions/loudness.h"
+#include "actions/movement.h"
+#include "audio/sound.h"
+#include "core/dice.h"
+#include "core/noise.h"
+#include "core/random.h"
+#include "core/records.h"
+#include "monsters/monster_turn.h"
+#include "presentation/messages.h"
+#include "presentation/screen.h"
+#include "shell/end_screens.h"
+
+namespace {
+
+constexpr int kPicklockEffect = 6;
+constexpr int kBashEffect = 17;
+constexpr int kDoorEffect = 23;
+constexpr int kPicklockLoudness = 4;
+constexpr int kBashLoudness = 8;
+
+struct ArrowStep {
+  const char* key;
+  int dx;
+  int dy;
+};
+
+constexpr ArrowStep kArrowSteps[] = {
+    {"\xffH", 0, -1}, {"\xffP", 0, 1}, {"\xffM", 1, 0}, {"\xffK", -1, 0}};
+
+const ArrowStep& AskDirection() {
+  for (;;) {
+    ShowMessage("Which direction? (Arrow keys)");
+    WaitKey();
+    const std::string key = ReadKey();
+    for (const ArrowStep& step : kArrowSteps) {
+      if (key == step.key) return step;
+    }
+  }
+}
+
+void PickLock(int x, int y) {
+  PlaySoundEffect(kPicklockEffect);
+  int32_t difficulty = DungeonDifficulty(0);
+  const int skill = RoundHalfEven(hero.skills[kPicklockSkill] / 10.0 +
+                                  hero.skillMods[kPicklockSkill] + hero.dexterityMod);
+  if (SkillCheck(skill, difficulty)) {
+    OpenDoor(x, y);
+    hero.experience += difficulty;
+    hero.totalExperience += difficulty;
+    ShowMessage("You picked the lock.");
+    PlaySoundEffect(kDoorEffect);
+  } else {
+    ShowMessage("You failed to pick the lock.");
+  }
+  SpreadNoise(hero.x, hero.y, Loudness(kPicklockLoudness));
+}
+
+void BashDoor(int x, int y) {
+  PlaySoundEffect(kBashEffect);
+  int32_t& strength = level.doorLocks[Cell(x, y)][kLockDifficulty];
+  const int remaining = strength - RoundHalfEven(hero.strength / 10.0 + hero.strengthMod);
+  if (remaining <= 0) {
+    OpenDoor(x, y);
+    hero.experience += DungeonDifficulty(0);
+    hero.totalExperience += DungeonDifficulty(0);
+    ShowMessage("You bash the door open.");
+    PlaySoundEffect(kDoorEffect);
+  } else {
+    hero.hp -= 1;
+    strength = remaining;
+    ShowMessage("The door remains stubborn.");
+    CheckDeath();
+  }
+  SpreadNoise(hero.x, hero.y, Loudness(kBashLoudness));
+}
+
+}  // namespace
+
+void DoorCommand(const std::string& key) {
+  const ArrowStep& step = AskDirection();
+  const int x = hero.x + step.dx;
+  const int y = hero.y + step.dy;
+  const int tile = level.tiles[Cell(x, y)];
+  if (tile == kDoorEastWest || tile == kDoorNorthSouth) {
+    if (key == "o") {
+      PickLock(x, y);
+    } else {
+      BashDoor(x, y);
+    }
+  } else {
+    ShowMessage("There is no door in that location.");
+  }
+  MonsterTurn();
+}

@@ -1,0 +1,144 @@
+// The target cursor, the fire command and the wands.
+#include "actions/missiles.h"
+
+#include <algorithm>
+#include <string>
+
+#include "actions/melee.h"
+#include "actions/missile_flight.h"
+#include "actions/movement.h"
+#include "audio/sound.h"
+#include "core/random.h"
+#include "core/records.h"
+#include "core/sight.h"
+#include "items/ammunition.h"
+#include "items/catalogue.h"
+#include "monsters/monster_slots.h"
+#include "monsters/monster_turn.h"
+#include "presentation/messages.h"
+#include "presentation/screen.h"
+#include "presentation/tile_sheets.h"
+#include "presentation/tile_view.h"
+
+namespace {
+
+constexpr int kTilePixels = 16;
+constexpr int kCursorTile = 13;
+constexpr int kMaxCursorX = 624;
+constexpr int kMaxCursorY = 320;
+constexpr int kFireballEffect = 16;
+constexpr int kMissEffect = 3;
+
+struct CursorStep {
+  const char* key;
+  int direction;
+};
+
+constexpr CursorStep kCursorSteps[] = {
+    {"\xffH", kNorth},     {"\xffP", kSouth},     {"\xffM", kEast},      {"\xffK", kWest},
+    {"\xffG", kNorthWest}, {"\xffI", kNorthEast}, {"\xffO", kSouthWest}, {"\xffQ", kSouthEast}};
+
+void DrawCursor(const Image& cursor, int px, int py) {
+  SetPages(0, 0);
+  DrawTile(cursor, px, py, true);
+}
+
+bool TargetsTheLevel(CellPos cell) { return cell.x >= 0 && cell.y >= 0; }
+
+// The monster on a chosen cell that the character can see, or 0.
+int SeenMonsterAt(CellPos cell) {
+  if (!TargetsTheLevel(cell) || cell.x > 79 || cell.y > 79 || !InSight(cell.x, cell.y)) return 0;
+  return MonsterAt(cell.x, cell.y);
+}
+
+void ZapAt(Item& wand, int slot) {
+  const int skill = RoundHalfEven(hero.skills[kUseMagicSkill] / 10.0 +
+                                  hero.skillMods[kUseMagicSkill] + hero.intelligenceMod);
+  if (!SkillCheck(skill, wand.word[kWandLevel])) {
+    ShowMessage("Nothing happens.");
+    return;
+  }
+  wand.word[kWandCharges] -= 1;
+  const Monster& monster = MonsterInSlot(slot);
+  DrawMissileFlight(hero.x, hero.y, monster.x, monster.y);
+  const int toHit = hero.toHitMod + hero.skills[kUseMagicSkill] + hero.magicAttackMod;
+  const int damage = hero.damageMod + wand.word[kWandDamage];
+  if (HitRoll(slot, toHit, damage, 0)) {
+    PlaySoundEffect(kFireballEffect);
+    if (MonsterInSlot(slot).hp < 1) KillMonster(slot);
+  } else {
+    PlaySoundEffect(kMissEffect);
+  }
+}
+
+void ZapHand(Item& wand) {
+  if (wand.word[kWandCharges] <= 0) {
+    ShowMessage("Wand out of charges.");
+    return;
+  }
+  if (wand.word[kWandEvaluated] != 1) {
+    ShowMessage("Wand not evaluated.");
+    return;
+  }
+  ShowMessage("Move cursor to target, press enter or esc.");
+  const CellPos cell = TargetCursor();
+  if (cell.x == -1 && cell.y == -1) return;
+  if (!TargetsTheLevel(cell)) return;
+  if (const int slot = SeenMonsterAt(cell); slot != 0) ZapAt(wand, slot);
+  MonsterTurn();
+}
+
+}  // namespace
+
+CellPos TargetCursor() {
+  Image cursor;
+  GrabTile(mapSheet, kCursorTile * kTilePixels, 0, kCursorTile * kTilePixels + 15, 15, cursor);
+  CellPos cell{hero.x, hero.y};
+  const CellPos origin = ViewOrigin(hero.x, hero.y);
+  int px = kTilePixels * (cell.x - origin.x);
+  int py = kTilePixels * (cell.y - origin.y);
+  DrawCursor(cursor, px, py);
+  for (;;) {
+    WaitKey();
+    const std::string key = ReadKey();
+    if (key == "\r") {
+      DrawView();
+      return cell;
+    }
+    if (key == "\x1b") {
+      ShowMessage("Target cancelled.");
+      DrawView();
+      return {-1, -1};
+    }
+    for (const CursorStep& step : kCursorSteps) {
+      if (key != step.key) continue;
+      cell = StepInDirection(step.direction, cell.x, cell.y);
+      DrawView();
+      const CellPos offset = StepInDirection(step.direction, 0, 0);
+      px = std::clamp(px + kTilePixels * offset.x, 0, kMaxCursorX);
+      py = std::clamp(py + kTilePixels * offset.y, 0, kMaxCursorY);
+      DrawCursor(cursor, px, py);
+    }
+  }
+}
+
+void FireCommand() {
+  const Item& bow = hero.rightHand;
+  if (bow.category != kWeapon || !IsMissileWeapon(bow.id) || !HasAmmoFor(bow.id)) {
+    ShowMessage("Not holding a projectile weapon or no ammo.");
+    return;
+  }
+  ShowMessage("Move cursor to target, press enter or esc.");
+  const CellPos cell = TargetCursor();
+  if (const int slot = SeenMonsterAt(cell); slot != 0) AttackMonster(slot, kShot);
+}
+
+void ZapWand() {
+  bool heldWand = false;
+  for (Item* hand : {&hero.rightHand, &hero.leftHand}) {
+    if (hand->category != kWand) continue;
+    heldWand = true;
+    ZapHand(*hand);
+  }
+  if (!heldWand) ShowMessage("Not holding a wand.");
+}

@@ -1,0 +1,9 @@
+// Distant attacks: the target cursor, firing the missile weapon and zapping wands.
+#pragma once
+
+#include "core/dice.h"
+
+// Lets the player pick a cell with the movement keys; x = -1 when cancelled with Esc.
+CellPos TargetCursor();
+void FireCommand();
+void ZapWand();

@@ -1,0 +1,100 @@
+// The monster slot operations: names, clearing, population, arrival and lookups by cell.
+#include "monsters/monster_slots.h"
+
+#include <algorithm>
+
+#include "core/dice.h"
+#include "core/modes.h"
+#include "items/catalogue.h"
+#include "monsters/catalogue.h"
+#include "monsters/generation.h"
+
+namespace {
+constexpr int kCrownMonsterLevel = 100;
+}
+
+Monster& MonsterInSlot(int slot) { return level.monsters[std::clamp(slot, 1, kMonsterSlots) - 1]; }
+
+int MonsterLevel() {
+  const int depth = std::clamp<int>(level.depth, 1, kDepths);
+  const int timesLeft = level.timesLeft[depth - 1];
+  if (hero.foundCrown == 1) return timesLeft + kCrownMonsterLevel;
+  return 4 * level.depth + timesLeft;
+}
+
+std::string MonsterName(int slot) {
+  const MonsterKind* kind = FindMonsterKind(MonsterInSlot(slot).kind);
+  if (kind == nullptr) return "";
+  if (eggMode != 0 && kind->eggName != nullptr) return kind->eggName;
+  return kind->name;
+}
+
+void ClearMonster(int slot) {
+  Monster& monster = MonsterInSlot(slot);
+  // recovery, recoveryMod, fleeChance and regenChance are left as they were.
+  const int32_t recovery = monster.recovery;
+  const int32_t recoveryMod = monster.recoveryMod;
+  const int32_t fleeChance = monster.fleeChance;
+  const int32_t regenChance = monster.regenChance;
+  for (int x = 0; x < 80; ++x) {
+    std::fill_n(&monster.trail[Cell(x, 0)], 80, 0);
+  }
+  Item* items[] = {&monster.weapon, &monster.offHand, &monster.armor, &monster.loot};
+  for (Item* item : items) ClearItem(*item);
+  monster.kind = 0;
+  monster.strength = monster.endurance = monster.dexterity = monster.agility = 0;
+  monster.intelligence = monster.vision = 0;
+  monster.maxHp = monster.hp = monster.experience = monster.totalExperience = 0;
+  monster.strengthMod = monster.enduranceMod = monster.dexterityMod = monster.agilityMod = 0;
+  monster.intelligenceMod = monster.visionMod = 0;
+  monster.defenseMod = monster.toHitMod = monster.magicToHitMod = monster.magicDamageMod = 0;
+  monster.range = monster.reserved = monster.scanned = monster.scanDifficulty = 0;
+  monster.aware = monster.x = monster.y = monster.wanderDir = monster.isMagic = 0;
+  monster.targetX = monster.targetY = -1;
+  monster.recovery = recovery;
+  monster.recoveryMod = recoveryMod;
+  monster.fleeChance = fleeChance;
+  monster.regenChance = regenChance;
+}
+
+void ClearAllMonsters() {
+  for (int slot = 1; slot <= kMonsterSlots; ++slot) ClearMonster(slot);
+}
+
+void PopulateMonsters() {
+  ClearAllMonsters();
+  for (int slot = 1; slot <= kMonsterSlots; ++slot) GenerateMonster(slot);
+}
+
+void MonsterArrival() {
+  if (!PercentChance(4 * level.depth)) return;
+  for (int slot = 1; slot <= kMonsterSlots; ++slot) {
+    if (MonsterInSlot(slot).kind == 0) {
+      GenerateMonster(slot);
+      return;
+    }
+  }
+}
+
+int MonsterAt(int x, int y) {
+  for (int slot = 1; slot <= kMonsterSlots; ++slot) {
+    const Monster& monster = MonsterInSlot(slot);
+    if (monster.kind > 0 && monster.x == x && monster.y == y) return slot;
+  }
+  return 0;
+}
+
+bool IsFreeForMonster(int x, int y) {
+  if (x == hero.x && y == hero.y) return false;
+  if (MonsterAt(x, y) != 0) return false;
+  if (x < 0 || x > 79 || y < 0 || y > 79) return false;
+  return !BlocksSight(x, y);
+}
+
+void ClearScannedFlags() {
+  for (Monster& monster : level.monsters) monster.scanned = 0;
+}
+
+void KillAllMonsters() {
+  for (Monster& monster : level.monsters) monster.kind = 0;
+}

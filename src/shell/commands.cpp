@@ -1,0 +1,123 @@
+// The shell's own commands: the stairs, the toggles, the character page, loading, the cheats.
+#include "shell/commands.h"
+
+#include "audio/sound.h"
+#include "character/character_sheet.h"
+#include "core/modes.h"
+#include "core/records.h"
+#include "dungeon/stocking.h"
+#include "monsters/monster_slots.h"
+#include "presentation/messages.h"
+#include "presentation/screen.h"
+#include "presentation/tile_view.h"
+#include "shell/end_screens.h"
+#include "shell/level_change.h"
+#include "shell/save_load.h"
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+
+// Leaving a depth by any way makes that depth harder next time.
+void LeaveDepth(int newDepth) {
+  ++level.timesLeft[level.depth - 1];
+  level.depth = newDepth;
+  NewLevel();
+}
+
+bool OnCell(int x, int y) { return hero.x == x && hero.y == y; }
+
+}  // namespace
+
+void ClimbStairs() {
+  if (!OnCell(level.upStairsX, level.upStairsY)) return;
+  CheckVictory();
+  if (level.depth > 1) LeaveDepth(level.depth - 1);
+}
+
+void DescendStairs() {
+  if (!OnCell(level.downStairsX, level.downStairsY) || level.depth >= kDepths) return;
+  LeaveDepth(level.depth + 1);
+}
+
+void ToggleDodging() {
+  hero.dodging = hero.dodging == 1 ? 0 : 1;
+  DrawView();
+}
+
+void ToggleHealthBars() {
+  level.healthBars = level.healthBars == 1 ? 0 : 1;
+  DrawView();
+}
+
+void ToggleSound() {
+  if (soundOn == 1) {
+    soundOn = 0;
+    ShowMessage("Sound off.");
+  } else {
+    soundOn = 1;
+    ShowMessage("Sound on.");
+  }
+}
+
+void ShowCharacterPage() {
+  SetColour(kWhite, kBlack);
+  ClearScreen();
+  PrintCentered(2, "Character Stats");
+  ShowCharacterSheet();
+  SetColour(kWhite, kBlack);
+  PrintCentered(55, "Press any key to continue.");
+  WaitKey();
+  FlushKeys();
+  ClearScreen();
+  Redraw();
+}
+
+void LoadDuringPlay() {
+  if (LoadGame()) {
+    Redraw();
+  } else {
+    ShowMessage("Could not load save game.");
+  }
+}
+
+void ChangeLevelByCheat(int step) {
+  if (cheatMode == 0) return;
+  if (step > 0 && level.depth < kDepths) {
+    ShowMessage("Next level.");
+    LeaveDepth(level.depth + 1);
+  } else if (step < 0 && level.depth > 1) {
+    ShowMessage("Previous level.");
+    LeaveDepth(level.depth - 1);
+  }
+}
+
+void KillMonstersByCheat() {
+  if (cheatMode == 0) return;
+  ShowMessage("Monsters killed.");
+  KillAllMonsters();
+  Redraw();
+}
+
+void FullHealthByCheat() {
+  if (cheatMode == 0) return;
+  ShowMessage("Full health.");
+  hero.hp = hero.maxHp;
+  Redraw();
+}
+
+void RestockByCheat() {
+  if (cheatMode == 0) return;
+  ShowMessage("Restocking dungeon.");
+  PlaceFloorItems();
+  Redraw();
+}
+
+void StrengthByCheat() {
+  if (cheatMode == 0) return;
+  ShowMessage("Increasing strength.");
+  hero.strength += 10;
+  hero.maxHp = hero.endurance + hero.strength;
+  Redraw();
+}

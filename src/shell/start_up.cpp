@@ -1,0 +1,66 @@
+// Start-up in its fixed order, the main menu's three ways on, and the load-failure page.
+#include "shell/start_up.h"
+
+#include "audio/sound.h"
+#include "character/generation.h"
+#include "core/random.h"
+#include "core/records.h"
+#include "presentation/screen.h"
+#include "presentation/tile_sheets.h"
+#include "shell/command_loop.h"
+#include "shell/end_screens.h"
+#include "shell/level_change.h"
+#include "shell/main_menu.h"
+#include "shell/save_load.h"
+#include "shell/shutdown.h"
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+
+void StartNewGame() {
+  level.healthBars = 1;
+  GenerateCharacter();
+  level.depth = 1;
+  NewLevel();
+  CommandLoop();
+}
+
+void ContinueSavedGame() {
+  Redraw();
+  PlayMusic("");
+  CommandLoop();
+}
+
+void ShowLoadFailure() {
+  SetColour(kWhite, kBlack);
+  ClearScreen();
+  PrintText("Could not load game. Press any key.", true);
+  WaitKey();
+  FlushKeys();
+}
+
+}  // namespace
+
+void RunMainMenuOnce() {
+  switch (MainMenu()) {
+    case kQuitGame:
+      QuitGame();
+    case kLoadGame:
+      if (LoadGame()) ContinueSavedGame();
+      ShowLoadFailure();
+      return;
+    case kNewGame:
+      StartNewGame();
+  }
+}
+
+void RunGame() {
+  SeedRandomFromClock();
+  OpenWindow();
+  SoundInit();
+  TitleScreen();
+  LoadTileSheets();
+  for (;;) RunMainMenuOnce();
+}

@@ -1,0 +1,256 @@
+// Saving and loading: exact round trips, refused files that leave the game untouched, failed saves.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "shell/save_load.h"
+#include "support/fixtures.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// A small but complete game: a room, an item, a trap, a monster with a trail, some noise.
+void BuildGame() {
+  for (int x = 0; x < 80; ++x) {
+    for (int y = 0; y < 80; ++y) level.tiles[Cell(x, y)] = kRock;
+  }
+  for (int x = 10; x < 20; ++x) {
+    for (int y = 10; y < 20; ++y) {
+      level.tiles[Cell(x, y)] = kFloor;
+      level.seen[Cell(x, y)] = 1;
+      level.noise[Cell(x, y)] = 3.0;
+    }
+  }
+  level.tiles[Cell(12, 12)] = kUpStairs;
+  level.tiles[Cell(18, 18)] = kDownStairs;
+  level.upStairsX = level.upStairsY = 12;
+  level.downStairsX = level.downStairsY = 18;
+  level.depth = 7;
+  level.layout = 2;
+  level.healthBars = 1;
+  level.timesLeft[3] = 2;
+  level.traps[Cell(15, 15)][kTrapPresent] = 1;
+  level.traps[Cell(15, 15)][kTrapDamage] = 2;
+  level.floorItems[Cell(14, 14)].category = kWeapon;
+  std::strcpy(level.floorItems[Cell(14, 14)].name, "Club");
+  level.floorItems[Cell(16, 16)].category = 903;
+  Monster& monster = level.monsters[2];
+  monster.kind = 2019;
+  monster.x = 17;
+  monster.y = 11;
+  monster.targetX = -1;
+  monster.targetY = -1;
+  monster.trail[Cell(16, 11)] = 4;
+  monster.weapon.category = kWeapon;
+  std::strcpy(hero.name, "Tamsin");
+  hero.x = hero.y = 12;
+  hero.strength = 80;
+  hero.hp = hero.maxHp = 150;
+  hero.pack[0].category = kPotion;
+  hero.pack[26].category = kSupply;  // the unused slot is part of the file too
+  hero.foundRedOrb = 1;
+}
+
+struct SavedCopy {
+  std::unique_ptr<Level> level = std::make_unique<Level>();
+  std::unique_ptr<Character> hero = std::make_unique<Character>();
+};
+
+SavedCopy CopyOfGame() {
+  SavedCopy copy;
+  std::memcpy(copy.level.get(), &level, sizeof(Level));
+  std::memcpy(copy.hero.get(), &hero, sizeof(Character));
+  return copy;
+}
+
+bool GameEquals(const SavedCopy& copy) {
+  return std::memcmp(copy.level.get(), &level, sizeof(Level)) == 0 &&
+         std::memcmp(copy.hero.get(), &hero, sizeof(Character)) == 0;
+}
+
+std::vector<char> ReadFile(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const char* path, const std::vector<char>& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SaveLoadTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    folder = EnterTempFolder();
+    BuildGame();
+  }
+  void TearDown() override { LeaveTempFolder(folder); }
+
+  // Scribbles over the running game so a refused load can be told from an accepted one.
+  void ScribbleOverGame() {
+    level.depth = 3;
+    level.tiles[Cell(40, 40)] = kWater;
+    hero.hp = 1;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(SaveLoadTest, SaveThenLoadGivesBackBothRecordsByteForByte) {
+  const SavedCopy saved = CopyOfGame();
+  ASSERT_TRUE(WriteSaveFiles());
+  EXPECT_EQ(std::filesystem::file_size(kLevelFile), 1213844u);
+  EXPECT_EQ(std::filesystem::file_size(kCharacterFile), 2764u);
+
+  ScribbleOverGame();
+  ASSERT_TRUE(LoadGame());
+  EXPECT_TRUE(GameEquals(saved));
+
+  ASSERT_TRUE(WriteSaveFiles());
+  EXPECT_EQ(std::filesystem::file_size(kLevelFile), 1213844u);
+  EXPECT_EQ(std::filesystem::file_size(kCharacterFile), 2764u);
+  EXPECT_FALSE(std::filesystem::exists(std::string(kLevelFile) + ".new"));
+}
+
+TEST_F(SaveLoadTest, BadFilesAreRefusedAndTheGameIsUntouched) {
+  ASSERT_TRUE(WriteSaveFiles());
+  const std::vector<char> goodLevel = ReadFile(kLevelFile);
+  const std::vector<char> goodHero = ReadFile(kCharacterFile);
+
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  auto resize = [](const char* path, const std::vector<char>& bytes, long delta) {
+    std::vector<char> changed = bytes;
+    changed.resize(static_cast<size_t>(static_cast<long>(bytes.size()) + delta), 0);
+    WriteFile(path, changed);
+  };
+  const Case cases[] = {
+      {"level file missing", [] { std::filesystem::remove(kLevelFile); }},
+      {"character file missing", [] { std::filesystem::remove(kCharacterFile); }},
+      {"level file a byte short", [&] { resize(kLevelFile, goodLevel, -1); }},
+      {"level file a byte long", [&] { resize(kLevelFile, goodLevel, 1); }},
+      {"character file a byte short", [&] { resize(kCharacterFile, goodHero, -1); }},
+      {"character file a byte long", [&] { resize(kCharacterFile, goodHero, 1); }},
+      {"empty files",
+       [] {
+         WriteFile(kLevelFile, {});
+         WriteFile(kCharacterFile, {});
+       }},
+      {"random bytes",
+       [&] {
+         std::vector<char> noise(goodLevel.size());
+         uint32_t state = 7;
+         for (char& byte : noise) {
+           state = state * 1664525u + 1013904223u;
+           byte = static_cast<char>(state >> 24);
+         }
+         WriteFile(kLevelFile, noise);
+       }},
+  };
+  for (const Case& c : cases) {
+    WriteFile(kLevelFile, goodLevel);
+    WriteFile(kCharacterFile, goodHero);
+    c.spoil();
+    ScribbleOverGame();
+    const SavedCopy before = CopyOfGame();
+    EXPECT_FALSE(LoadGame()) << c.what;
+    EXPECT_TRUE(GameEquals(before)) << c.what;
+  }
+}
+
+TEST_F(SaveLoadTest, EveryCheckedFieldOutOfRangeIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(Level&, Character&)> spoil;
+  };
+  const Case cases[] = {
+      {"depth 0", [](Level& l, Character&) { l.depth = 0; }},
+      {"depth 26", [](Level& l, Character&) { l.depth = 26; }},
+      {"layout 3", [](Level& l, Character&) { l.layout = 3; }},
+      {"dark 2", [](Level& l, Character&) { l.dark = 2; }},
+      {"tile style -1", [](Level& l, Character&) { l.tileStyle = -1; }},
+      {"health bars 5", [](Level& l, Character&) { l.healthBars = 5; }},
+      {"tile code 10", [](Level& l, Character&) { l.tiles[Cell(3, 3)] = 10; }},
+      {"tile code 0 inside", [](Level& l, Character&) { l.tiles[Cell(3, 3)] = 0; }},
+      {"tile in row 80", [](Level& l, Character&) { l.tiles[Cell(5, 80)] = 1; }},
+      {"seen in column 80", [](Level& l, Character&) { l.seen[Cell(80, 5)] = 1; }},
+      {"visible flag 2", [](Level& l, Character&) { l.visible[Cell(11, 11)] = 2; }},
+      {"vault flag 9", [](Level& l, Character&) { l.vault[Cell(11, 11)] = 9; }},
+      {"lock flag -1", [](Level& l, Character&) { l.doorLocks[Cell(11, 11)][kLocked] = -1; }},
+      {"trap flag 3", [](Level& l, Character&) { l.traps[Cell(11, 11)][kTrapPresent] = 3; }},
+      {"up stairs x 80", [](Level& l, Character&) { l.upStairsX = 80; }},
+      {"down stairs y -1", [](Level& l, Character&) { l.downStairsY = -1; }},
+      {"character x 0", [](Level&, Character& c) { c.x = 0; }},
+      {"character y 79", [](Level&, Character& c) { c.y = 79; }},
+      {"floor item category 12", [](Level& l, Character&) { l.floorItems[Cell(11, 11)].category = 12; }},
+      {"treasure in the pack", [](Level&, Character& c) { c.pack[3].category = 901; }},
+      {"worn item category -1", [](Level&, Character& c) { c.neck.category = -1; }},
+      {"monster kind 2053", [](Level& l, Character&) { l.monsters[0].kind = 2053; }},
+      {"monster kind 5", [](Level& l, Character&) { l.monsters[0].kind = 5; }},
+      {"monster off the grid", [](Level& l, Character&) { l.monsters[2].x = 81; }},
+      {"monster target -2", [](Level& l, Character&) { l.monsters[2].targetX = -2; }},
+      {"monster item category 99", [](Level& l, Character&) { l.monsters[2].loot.category = 99; }},
+      {"times left negative", [](Level& l, Character&) { l.timesLeft[4] = -1; }},
+      {"negative noise", [](Level& l, Character&) { l.noise[Cell(11, 11)] = -1.0; }},
+      {"noise not a number", [](Level& l, Character&) { l.noise[Cell(11, 11)] = std::nan(""); }},
+      {"found flag 2", [](Level&, Character& c) { c.foundCrown = 2; }},
+      {"dodging 7", [](Level&, Character& c) { c.dodging = 7; }},
+      {"name without its end", [](Level&, Character& c) { std::memset(c.name, 'a', 21); }},
+      {"item name without its end",
+       [](Level&, Character& c) { std::memset(c.pack[0].name, 'b', 21); }},
+  };
+  const SavedCopy good = CopyOfGame();
+  for (const Case& c : cases) {
+    std::memcpy(&level, good.level.get(), sizeof(Level));
+    std::memcpy(&hero, good.hero.get(), sizeof(Character));
+    c.spoil(level, hero);
+    ASSERT_TRUE(WriteSaveFiles()) << c.what;
+    ScribbleOverGame();
+    const SavedCopy before = CopyOfGame();
+    EXPECT_FALSE(LoadGame()) << c.what;
+    EXPECT_TRUE(GameEquals(before)) << c.what;
+  }
+}
+
+TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldSaveLoadable) {
+  ASSERT_TRUE(WriteSaveFiles());
+  const SavedCopy saved = CopyOfGame();
+  hero.hp = 99;
+
+  // A folder in the way of the temporary file: the save cannot even start.
+  std::filesystem::create_directory(std::string(kCharacterFile) + ".new");
+  EXPECT_FALSE(WriteSaveFiles());
+  std::filesystem::remove(std::string(kCharacterFile) + ".new");
+  EXPECT_FALSE(std::filesystem::exists(std::string(kLevelFile) + ".new"));
+
+  // A file size limit stops the level file halfway, as a full disk would.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limited = old;
+  limited.rlim_cur = 600000;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  const bool written = WriteSaveFiles();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, SIG_DFL);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(std::filesystem::exists(std::string(kLevelFile) + ".new"));
+
+  ASSERT_TRUE(LoadGame());
+  EXPECT_TRUE(GameEquals(saved));
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// Hand-built levels for scenario tests.
+#pragma once
+
+#include "core/records.h"
+
+// A lit level of floor inside the rock ring, the character at (x, y), depth 1, no monsters.
+void BuildOpenLevel(int heroX, int heroY);
+// Fills the rectangle (both corners included) with one tile kind.
+void FillTiles(int x1, int y1, int x2, int y2, int tile);
+// Puts a monster of the kind in the slot at (x, y) with the given hit points and sensible
+// fighting values; it has no target and no trail.
+Monster& PlaceMonster(int slot, int kind, int x, int y, int hp);
+
+// The real that makes RandomRange(lo, hi) return value.
+double RealFor(int value, int lo, int hi);
