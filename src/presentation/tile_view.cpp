@@ -8,7 +8,7 @@
 #include "core/records.h"
 #include "core/sight.h"
 #include "items/catalogue.h"
-#include "monsters/catalogue.h"
+#include "monsters/monster_slots.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "presentation/status.h"

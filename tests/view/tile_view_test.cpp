@@ -12,6 +12,7 @@
 #include "items/catalogue.h"
 #include "platform/headless.h"
 #include "presentation/screen.h"
+#include "presentation/full_map.h"
 #include "presentation/tile_view.h"
 #include "presentation/tile_view_pictures.h"
 #include "view/view_fixture.h"

@@ -1,0 +1,104 @@
+// Loading the tile sheets from the gfx folder: sizes, pixels, and missing or broken files.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "presentation/screen.h"
+#include "presentation/tile_sheets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void PutLittleEndian(std::vector<char>& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A 24-bit bottom-up BMP whose pixel (x, y) has the colour colourAt(x, y).
+template <typename ColourAt>
+void WriteBitmap(const fs::path& path, int width, int height, ColourAt colourAt) {
+  const int rowBytes = (width * 3 + 3) / 4 * 4;
+  std::vector<char> bytes = {'B', 'M'};
+  PutLittleEndian(bytes, 54 + rowBytes * height, 4);
+  PutLittleEndian(bytes, 0, 4);
+  PutLittleEndian(bytes, 54, 4);
+  PutLittleEndian(bytes, 40, 4);
+  PutLittleEndian(bytes, width, 4);
+  PutLittleEndian(bytes, height, 4);
+  PutLittleEndian(bytes, 1, 2);
+  PutLittleEndian(bytes, 24, 2);
+  for (int i = 0; i < 6; ++i) PutLittleEndian(bytes, 0, 4);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) PutLittleEndian(bytes, colourAt(x, y), 3);
+    for (int pad = width * 3; pad < rowBytes; ++pad) bytes.push_back(0);
+  }
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs each test in a fresh temporary folder, as the game runs in its working folder.
+class TileSheetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    folder_ = fs::temp_directory_path() /
+              ("murkhollow_sheets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "gfx");
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+    FreeTileSheets();
+  }
+  fs::path previous_;
+  fs::path folder_;
+};
+
+bool AllMagenta(const Image& image) {
+  for (uint32_t pixel : image.pixels) {
+    if (pixel != kTransparent) return false;
+  }
+  return true;
+}
+
+TEST_F(TileSheetsTest, MissingBitmapsLeaveMagentaSheetsOfTheirSizes) {
+  LoadTileSheets();
+  struct Case {
+    const Image& image;
+    int width;
+  };
+  const Case cases[] = {{itemSheet, 480}, {mapSheet, 320}, {monsterSheet, 832},
+                        {weaponSheet, 784}, {scratchTile, 16}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.image.width, c.width);
+    EXPECT_EQ(c.image.height, 16);
+    EXPECT_EQ(c.image.pixels.size(), static_cast<size_t>(c.width) * 16);
+    EXPECT_TRUE(AllMagenta(c.image)) << c.width;
+  }
+}
+
+TEST_F(TileSheetsTest, PresentBitmapIsLoadedAndABrokenOneIsSkipped) {
+  WriteBitmap(folder_ / "gfx" / "map.bmp", 320, 16,
+              [](int x, int y) { return static_cast<uint32_t>(x << 8 | y); });
+  std::ofstream(folder_ / "gfx" / "monster.bmp") << "BM not really a bitmap";
+  LoadTileSheets();
+  ASSERT_EQ(mapSheet.width, 320);
+  EXPECT_EQ(mapSheet.pixels[5 * 320 + 300], static_cast<uint32_t>(300 << 8 | 5));
+  EXPECT_EQ(monsterSheet.width, 832);
+  EXPECT_TRUE(AllMagenta(monsterSheet));
+
+  // A picture passes through the scratch tile on its way to the page.
+  ResetScreen();
+  DrawSheetPicture(mapSheet, 16 * 9, 32, 48, false);
+  EXPECT_EQ(scratchTile.width, 16);
+  EXPECT_EQ(scratchTile.pixels[0], static_cast<uint32_t>(144 << 8 | 0));
+  EXPECT_EQ(PagePixels(0)[(48 + 15) * 640 + 32 + 15], static_cast<uint32_t>(159 << 8 | 15));
+}
+
+}  // namespace
