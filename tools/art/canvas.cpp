@@ -18,6 +18,9 @@ uint32_t Mix(uint32_t a, uint32_t b, double t) {
   return out;
 }
 
+// The 4x4 ordered-dither thresholds, 0 to 15.
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
 void Put(Image& canvas, int x, int y, uint32_t colour) {
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
   canvas.pixels[static_cast<size_t>(y) * canvas.width + x] = colour;
@@ -46,7 +49,6 @@ void Blit(Image& canvas, const Image& source, int x, int y, int scale) {
 
 void DitherGradient(Image& canvas, int x, int y, int width, int height, uint32_t top,
                     uint32_t bottom, int steps) {
-  static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int j = 0; j < height; ++j) {
     double position = height > 1 ? static_cast<double>(j) / (height - 1) * steps : 0;
     for (int i = 0; i < width; ++i) {
@@ -68,6 +70,34 @@ void Vignette(Image& canvas, double edge) {
       double factor = 1.0 - (1.0 - edge) * d * d;
       uint32_t& pixel = canvas.pixels[static_cast<size_t>(j) * canvas.width + i];
       pixel = Mix(0, pixel, factor);
+    }
+  }
+}
+
+void Glow(Image& canvas, int cx, int cy, int radius, uint32_t colour, double strength) {
+  constexpr int kSteps = 6;
+  for (int j = std::max(0, cy - radius); j < std::min(canvas.height, cy + radius); ++j) {
+    for (int i = std::max(0, cx - radius); i < std::min(canvas.width, cx + radius); ++i) {
+      double d = std::hypot(i - cx, j - cy) / radius;
+      if (d >= 1) continue;
+      double t = (1 - d) * (1 - d) * strength * kSteps;
+      int step = static_cast<int>(t);
+      if ((t - step) * 16 > kBayer[j & 3][i & 3] + 0.5) ++step;
+      uint32_t& pixel = canvas.pixels[static_cast<size_t>(j) * canvas.width + i];
+      pixel = Mix(pixel, colour, static_cast<double>(step) / kSteps);
+    }
+  }
+}
+
+void Rays(Image& canvas, int cx, int cy, int wedges, uint32_t colour, double strength) {
+  constexpr double kPi = 3.14159265358979323846;
+  for (int j = 0; j < canvas.height; ++j) {
+    for (int i = 0; i < canvas.width; ++i) {
+      double angle = std::atan2(j - cy, i - cx) + kPi;
+      auto wedge = static_cast<int>(angle / (2 * kPi) * wedges);
+      if (wedge % 2 != 0) continue;
+      uint32_t& pixel = canvas.pixels[static_cast<size_t>(j) * canvas.width + i];
+      pixel = Mix(pixel, colour, strength);
     }
   }
 }

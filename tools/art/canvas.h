@@ -21,6 +21,13 @@ void DitherGradient(Image& canvas, int x, int y, int width, int height, uint32_t
 // rim, darkening the corners like torchlight that does not reach them.
 void Vignette(Image& canvas, double edge);
 
+// Lightens the pixels within radius of (cx, cy) toward colour, strongest at the centre, in
+// dithered steps.
+void Glow(Image& canvas, int cx, int cy, int radius, uint32_t colour, double strength);
+
+// Bright and dark wedges turning around (cx, cy), for a burst of light behind a picture.
+void Rays(Image& canvas, int cx, int cy, int wedges, uint32_t colour, double strength);
+
 int TextWidth(const Font& font, const std::string& text, int scale);
 // Draws text in capitals; characters the font lacks are left as gaps.
 void DrawText(Image& canvas, const Font& font, const std::string& text, int x, int y, int scale,

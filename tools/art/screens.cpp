@@ -45,40 +45,61 @@ struct Figure {
 
 }  // namespace
 
+// The hero faces the crown's guardians on the title.
+constexpr Figure kTitleGuards[] = {{"Skeleton", 400, 4}, {"Orc", 470, 4}, {"Dragon", 560, 5}};
+constexpr const char* kOrbs[] = {"red orb", "blue orb", "green orb", "yellow orb", "white orb"};
+
 Image ComposeTitle(const ArtSet& art) {
   Image canvas = BlankImage(kPictureWidth, kPictureHeight, 0);
   TileArea(canvas, SheetTile(art, 0, 18), 0, 0, kPictureWidth, 352, 2);
   TileArea(canvas, SheetTile(art, 0, 7), 0, 352, kPictureWidth, 128, 2);
-  Vignette(canvas, 0.15);
-  DitherGradient(canvas, 120, 150, 400, 200, 0x100C14, 0x221E28, 4);
-  Centred(canvas, PictureByLabel(art, "title arch"), 320, 250, 8);
-  Centred(canvas, PictureByLabel(art, "crown of Ostrevin"), 320, 250, 6);
-  constexpr Figure kFigures[] = {{"torch", 80, 5}, {"torch", 560, 5}};
-  for (const Figure& figure : kFigures) {
-    Centred(canvas, PictureByLabel(art, figure.label), figure.centreX, 250, figure.scale);
+  FillRect(canvas, 0, 348, kPictureWidth, 4, 0x221E28);
+  Vignette(canvas, 0.05);
+  Glow(canvas, 320, 235, 150, 0xF0C030, 0.45);
+  Glow(canvas, 110, 230, 70, 0xD87018, 0.5);
+  Glow(canvas, 530, 230, 70, 0xD87018, 0.5);
+  Centred(canvas, PictureByLabel(art, "pedestal"), 320, 300, 6);
+  Centred(canvas, PictureByLabel(art, "the crown of Ostrevin"), 320, 200, 6);
+  Centred(canvas, PictureByLabel(art, "torch"), 110, 230, 5);
+  Centred(canvas, PictureByLabel(art, "torch"), 530, 230, 5);
+  Centred(canvas, SheetTile(art, 0, 9), 200, 390, 4);
+  for (const Figure& figure : kTitleGuards) {
+    Centred(canvas, PictureByLabel(art, figure.label), figure.centreX, 398 - figure.scale * 2,
+            figure.scale);
   }
-  DrawTitleText(canvas, art.font, "MURKHOLLOW", 320, 28, 7, kGold, kOutline);
-  DrawTitleText(canvas, art.font, "The Search for the Crown of Ostrevin", 320, 100, 2, kParchment,
+  DrawTitleText(canvas, art.font, "MURKHOLLOW", 320, 26, 7, kGold, kOutline);
+  DrawTitleText(canvas, art.font, "The Search for the Crown of Ostrevin", 320, 96, 2, kParchment,
                 kOutline);
-  DrawTitleText(canvas, art.font, "Press any key", 320, 440, 2, kGoldLight, kOutline);
+  DrawTitleText(canvas, art.font, "Press any key", 320, 452, 2, kGoldLight, kOutline);
   return canvas;
 }
 
 Image ComposeDeath(const ArtSet& art) {
   Image canvas = BlankImage(kPictureWidth, kPictureHeight, 0);
-  DitherGradient(canvas, 0, 0, kPictureWidth, 300, 0x000000, 0x3A0A0E, 6);
-  DitherGradient(canvas, 0, 300, kPictureWidth, 150, 0x3A0A0E, 0x000000, 6);
-  Centred(canvas, PictureByLabel(art, "gravestone"), 320, 240, 10);
-  DrawTitleText(canvas, art.font, "You have perished", 320, 40, 5, kBlood, kOutline);
+  DitherGradient(canvas, 0, 0, kPictureWidth, 330, 0x000000, 0x46101A, 6);
+  TileArea(canvas, SheetTile(art, 0, 6), 0, 330, kPictureWidth, 96, 2);
+  DitherGradient(canvas, 0, 426, kPictureWidth, 22, 0x1A1410, 0x000000, 3);
+  Vignette(canvas, 0.1);
+  Glow(canvas, 320, 250, 170, 0x6E1414, 0.5);
+  Centred(canvas, PictureByLabel(art, "grave"), 320, 250, 8);
+  Centred(canvas, PictureByLabel(art, "Skeleton"), 130, 360, 3);
+  Centred(canvas, PictureByLabel(art, "Wraith"), 520, 200, 4);
+  DrawTitleText(canvas, art.font, "You have perished", 320, 36, 5, kBlood, kOutline);
+  DrawTitleText(canvas, art.font, "The dungeon keeps its crown", 320, 90, 2, 0xB0B0BC, kOutline);
   return canvas;
 }
 
 Image ComposeVictory(const ArtSet& art) {
   Image canvas = BlankImage(kPictureWidth, kPictureHeight, 0);
-  DitherGradient(canvas, 0, 0, kPictureWidth, kPictureHeight, 0x3C1C5C, 0x100818, 8);
-  Centred(canvas, PictureByLabel(art, "crown of Ostrevin"), 320, 240, 10);
-  DrawTitleText(canvas, art.font, "Victory!", 320, 30, 7, kGold, kOutline);
-  DrawTitleText(canvas, art.font, "The Crown of Ostrevin is yours", 320, 420, 2, kParchment,
+  DitherGradient(canvas, 0, 0, kPictureWidth, kPictureHeight, 0x3C1C5C, 0x140C1C, 8);
+  Rays(canvas, 320, 230, 28, 0xF0C030, 0.12);
+  Glow(canvas, 320, 230, 190, 0xFFF088, 0.55);
+  Centred(canvas, PictureByLabel(art, "the crown of Ostrevin"), 320, 220, 10);
+  for (int i = 0; i < 5; ++i) {
+    Centred(canvas, PictureByLabel(art, kOrbs[i]), 96 + i * 112, 372, 3);
+  }
+  DrawTitleText(canvas, art.font, "Victory!", 320, 24, 7, kGold, kOutline);
+  DrawTitleText(canvas, art.font, "The Crown of Ostrevin is yours", 320, 430, 2, kParchment,
                 kOutline);
   return canvas;
 }
