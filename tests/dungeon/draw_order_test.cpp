@@ -31,15 +31,20 @@ int CountOpen() {
 TEST_F(DrawOrderTest, CaveWalkDrawsStartBlobPondAndTurnsInOrder) {
   BuildSolidLevel();
   ScriptRandomReals({
-      Gives(2, 77, 10), Gives(2, 77, 20), Gives(1, 4, kEast),  // start and direction
-      kChanceHits, Gives(2, 4, 2), kChanceHits,                // a pond of radius 2
+      Gives(2, 77, 10),
+      Gives(2, 77, 20),
+      Gives(1, 4, kEast),  // start and direction
+      kChanceHits,
+      Gives(2, 4, 2),
+      kChanceHits,          // a pond of radius 2
       Gives(1, 4, kSouth),  // (11, 20) is water: turn
       kChanceMisses,        // no random turn
       kChanceMisses,        // step 2: no blob
       Gives(1, 4, kNorth),  // (11, 21) is water: turn
-      kChanceHits, Gives(1, 4, kWest),  // random turn
-      kChanceMisses,                    // step 3: no blob
-      Gives(1, 4, kEast),               // (10, 21) is water: turn
+      kChanceHits,
+      Gives(1, 4, kWest),  // random turn
+      kChanceMisses,       // step 3: no blob
+      Gives(1, 4, kEast),  // (10, 21) is water: turn
       kChanceMisses,
   });
   DigCaveWalk(3);
@@ -58,7 +63,9 @@ TEST_F(DrawOrderTest, CaveWalkDrawsStartBlobPondAndTurnsInOrder) {
 TEST_F(DrawOrderTest, CaveWalkerAtTheEdgeTurnsWithoutMoving) {
   BuildSolidLevel();
   ScriptRandomReals({
-      Gives(2, 77, 77), Gives(2, 77, 40), Gives(1, 4, kEast),
+      Gives(2, 77, 77),
+      Gives(2, 77, 40),
+      Gives(1, 4, kEast),
       kChanceMisses,        // no blob; east of x = 77 is not allowed
       Gives(1, 4, kNorth),  // the refused move draws a direction
       Gives(1, 4, kWest),   // and the cell under the walker is floor: another
