@@ -120,10 +120,15 @@ TEST_F(DrawOrderTest, StairsRedrawUntilFloorAndDoorsDrawTheirLocks) {
   for (int x = 3; x <= 9; ++x) level.tiles[Cell(x, 12)] = kFloor;
   for (int y = 11; y <= 13; ++y) level.tiles[Cell(2, y)] = kFloor;
   level.depth = 5;
-  ScriptRandomReals({Gives(2, 78, 30), Gives(2, 78, 30), Gives(2, 78, 12), Gives(2, 78, 11)});
+  level.tiles[Cell(40, 40)] = kWater;
+  // Rock and water are both passed over; only floor takes a staircase.
+  ScriptRandomReals({Gives(2, 78, 30), Gives(2, 78, 30), Gives(2, 78, 40), Gives(2, 78, 40),
+                     Gives(2, 78, 12), Gives(2, 78, 11)});
   const StairCell up = PlaceOnFloor(kUpStairs);
   EXPECT_EQ(up.x, 12);
   EXPECT_EQ(up.y, 11);
+  EXPECT_EQ(Tile(12, 11), kUpStairs);
+  EXPECT_EQ(Tile(40, 40), kWater);
   ScriptRandomReals({kChanceMisses, kChanceHits, Gives(1, 100, 40)});
   PlaceDoors();
   EXPECT_EQ(ScriptedRealsLeft(), 0);
