@@ -105,12 +105,9 @@ void PlatformCloseWindow() {
   renderer = nullptr;
   window = nullptr;
   shownPage.clear();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  QuitSdlWhenUnused();
-}
-
-void QuitSdlWhenUnused() {
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  // SDL's video side stays up until the process ends: shutting it down closes the display, which
+  // unloads the GL driver, and the leak checker can then no longer tell the driver's leftovers
+  // from ours. The game ends right after closing the window anyway.
 }
 
 bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width,
