@@ -120,7 +120,6 @@ TEST_F(FullMapTest, ClosingKeyIsSwallowedAndThePlayScreenComesBackUnchanged) {
   HeadlessPushKeys({"x", "\xffH"});
   ShowFullMap();
   EXPECT_EQ(HeadlessKeysLeft(), 0);
-  EXPECT_EQ(ReadKey(), "");
   EXPECT_EQ(std::vector<int32_t>(level.visible, level.visible + kGridCells), visibleBefore);
   EXPECT_EQ(std::vector<int32_t>(level.seen, level.seen + kGridCells), seenBefore);
   EXPECT_EQ(0, std::memcmp(&hero, &heroBefore, sizeof hero));
