@@ -1,4 +1,6 @@
 // The tile view: window placement, the picture of every layer, sight, bars, mini-map, underfoot.
+#include "presentation/tile_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,9 +14,8 @@
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "platform/headless.h"
-#include "presentation/screen.h"
 #include "presentation/full_map.h"
-#include "presentation/tile_view.h"
+#include "presentation/screen.h"
 #include "presentation/tile_view_pictures.h"
 #include "view/view_fixture.h"
 
@@ -42,8 +43,8 @@ TEST(ViewOrigin, MovesTwoColumnsAndOneRowAtATimeAndStopsAtTheEdges) {
     int x, y, left, top;
   };
   const Case cases[] = {
-      {20, 40, 0, 30}, {21, 40, 2, 30},  {22, 40, 2, 30},  {23, 40, 4, 30}, {79, 40, 40, 30},
-      {80, 40, 40, 30}, {40, 5, 20, 0},  {40, 10, 20, 0},  {40, 11, 20, 1}, {40, 75, 20, 59},
+      {20, 40, 0, 30},  {21, 40, 2, 30},  {22, 40, 2, 30},  {23, 40, 4, 30}, {79, 40, 40, 30},
+      {80, 40, 40, 30}, {40, 5, 20, 0},   {40, 10, 20, 0},  {40, 11, 20, 1}, {40, 75, 20, 59},
       {0, 0, 0, 0},     {60, 69, 40, 59}, {59, 68, 40, 58},
   };
   for (const Case& c : cases) {
@@ -244,13 +245,18 @@ TEST_F(ViewTest, MiniMapColoursLaterCellsOverEarlierAndTheCharacterOnTop) {
     uint32_t colour;
   };
   const Case cases[] = {
-      {10, 10, kRock, true, false, 0xFFFFFF},         {12, 10, kSecretWall, true, false, 0xFFFFFF},
-      {14, 10, kDoorEastWest, true, false, 0xD2B48C}, {16, 10, kDoorNorthSouth, true, false, 0xD2B48C},
+      {10, 10, kRock, true, false, 0xFFFFFF},
+      {12, 10, kSecretWall, true, false, 0xFFFFFF},
+      {14, 10, kDoorEastWest, true, false, 0xD2B48C},
+      {16, 10, kDoorNorthSouth, true, false, 0xD2B48C},
       {18, 10, kOpenDoorNorthSouth, true, false, 0x808069},
       {20, 10, kOpenDoorEastWest, true, false, 0x808069},
-      {22, 10, kFloor, true, false, 0x808069},        {24, 10, kWater, true, false, 0x0000FF},
-      {26, 10, kUpStairs, true, false, 0xFF8000},     {28, 10, kDownStairs, true, false, 0xFF8000},
-      {30, 10, kFloor, true, true, 0xFFFF00},         {32, 10, kRock, false, true, 0x000000},
+      {22, 10, kFloor, true, false, 0x808069},
+      {24, 10, kWater, true, false, 0x0000FF},
+      {26, 10, kUpStairs, true, false, 0xFF8000},
+      {28, 10, kDownStairs, true, false, 0xFF8000},
+      {30, 10, kFloor, true, true, 0xFFFF00},
+      {32, 10, kRock, false, true, 0x000000},
       {41, 41, kRock, true, false, kGreen},  // the character's square covers its corner
   };
   for (const Case& c : cases) {
