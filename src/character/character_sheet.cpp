@@ -22,8 +22,8 @@ struct LabelledField {
 };
 
 constexpr LabelledField kCombatModifiers[] = {
-    {"To-Hit mod:", &Character::toHitMod},         {"Damage mod:", &Character::damageMod},
-    {"Defense mod:", &Character::defenseMod},      {"Armor mod:", &Character::armorMod},
+    {"To-Hit mod:", &Character::toHitMod},          {"Damage mod:", &Character::damageMod},
+    {"Defense mod:", &Character::defenseMod},       {"Armor mod:", &Character::armorMod},
     {"Magic Att mod:", &Character::magicAttackMod}, {"Magic Def mod:", &Character::magicDefenseMod},
 };
 

@@ -29,8 +29,8 @@ struct PreviewLine {
 };
 
 constexpr PreviewLine kPreviewLines[] = {
-    {12, "Strength:", &Character::strength},   {14, "Endurance:", &Character::endurance},
-    {16, "Dexterity:", &Character::dexterity}, {18, "Agility:", &Character::agility},
+    {12, "Strength:", &Character::strength},         {14, "Endurance:", &Character::endurance},
+    {16, "Dexterity:", &Character::dexterity},       {18, "Agility:", &Character::agility},
     {20, "Intelligence:", &Character::intelligence}, {22, "Vision:", &Character::vision},
     {24, "Recovery:", &Character::recovery},
 };

@@ -1,8 +1,9 @@
 // The improvement screen: the price list and the prompt that spends experience.
+#include "character/improvement.h"
+
 #include <cstdint>
 #include <string>
 
-#include "character/improvement.h"
 #include "character/statistic_tables.h"
 #include "core/records.h"
 #include "presentation/screen.h"

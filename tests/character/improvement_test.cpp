@@ -1,10 +1,11 @@
 // Spending experience: prices, refusals, caps, the typed number and the secret words.
+#include "character/improvement.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "character/improvement.h"
 #include "character/scripted_draws.h"
 #include "core/modes.h"
 #include "core/records.h"
@@ -39,9 +40,22 @@ TEST_F(ImprovementTest, LeadingNumberReadsTheStartAndRoundsHalfToEven) {
   const struct {
     const char* text;
     int n;
-  } cases[] = {{"3abc", 3}, {"abc", 0},  {"0", 0},    {"27", 27},  {"26", 26}, {"", 0},
-               {"q", 0},    {"2.5", 2},  {"3.5", 4},  {"7.5", 8},  {"8.5", 8}, {"0.5", 0},
-               {"-3", -3},  {"1e3", 1},  {".", 0},   {"-", 0},
+  } cases[] = {{"3abc", 3},
+               {"abc", 0},
+               {"0", 0},
+               {"27", 27},
+               {"26", 26},
+               {"", 0},
+               {"q", 0},
+               {"2.5", 2},
+               {"3.5", 4},
+               {"7.5", 8},
+               {"8.5", 8},
+               {"0.5", 0},
+               {"-3", -3},
+               {"1e3", 1},
+               {".", 0},
+               {"-", 0},
                {"99999999999999999999999", 0}};
   for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.n) << '"' << c.text << '"';
 }
