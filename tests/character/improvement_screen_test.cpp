@@ -6,34 +6,15 @@
 #include "character/improvement.h"
 #include "core/modes.h"
 #include "core/records.h"
+#include "improvement_fixture.h"
 #include "platform/headless.h"
 #include "screen_text.h"
 #include "scripted_draws.h"
-#include "support/screen_fixture.h"
 
 namespace {
 
-class ImprovementScreenTest : public ScreenTest {
+class ImprovementScreenTest : public ImprovementTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    cheatMode = 0;
-    eggMode = 0;
-    hero.strength = 75;
-    hero.endurance = 70;
-    hero.dexterity = 60;
-    hero.agility = 65;
-    hero.intelligence = 80;
-    hero.vision = 3;
-    hero.recovery = 20;
-    hero.maxHp = 145;
-    hero.hp = 145;
-    for (int skill = 0; skill < kSkillCount; ++skill) hero.skills[skill] = 40 + skill;
-  }
-  void TearDown() override {
-    cheatMode = 0;
-    eggMode = 0;
-  }
   // Runs the screen until the typed keys run out, which ends the game where it stands.
   static void RunUntilKeysRunOut() { EXPECT_THROW(ImproveCharacter(), ProgramEnded); }
 };

@@ -6,35 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "character/scripted_draws.h"
 #include "core/modes.h"
 #include "core/records.h"
-#include "support/fixtures.h"
+#include "improvement_fixture.h"
+#include "scripted_draws.h"
 
 namespace {
-
-class ImprovementTest : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    cheatMode = 0;
-    eggMode = 0;
-    hero.strength = 75;
-    hero.endurance = 70;
-    hero.dexterity = 60;
-    hero.agility = 65;
-    hero.intelligence = 80;
-    hero.vision = 3;
-    hero.recovery = 20;
-    hero.maxHp = 145;
-    hero.hp = 100;
-    for (int skill = 0; skill < kSkillCount; ++skill) hero.skills[skill] = 40 + skill;
-  }
-  void TearDown() override {
-    cheatMode = 0;
-    eggMode = 0;
-  }
-};
 
 TEST_F(ImprovementTest, LeadingNumberReadsTheStartAndRoundsHalfToEven) {
   const struct {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "character/generation.h"
-#include "character/scripted_draws.h"
 #include "core/records.h"
+#include "scripted_draws.h"
 #include "support/fixtures.h"
 
 namespace {
