@@ -64,13 +64,15 @@ void SetItemName(Item& item, const std::string& text) {
   std::memcpy(item.name, text.data(), text.size() < kNameLength ? text.size() : kNameLength);
 }
 
-std::string ItemName(const Item& item) {
-  const std::string stored(item.name, strnlen(item.name, sizeof item.name));
+std::string TrimmedText(const char* text, size_t size) {
+  const std::string stored(text, strnlen(text, size));
   const auto first = stored.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   const auto last = stored.find_last_not_of(' ');
   return stored.substr(first, last - first + 1);
 }
+
+std::string ItemName(const Item& item) { return TrimmedText(item.name, sizeof item.name); }
 
 void ClearItem(Item& item) {
   item.category = 0;
@@ -94,6 +96,11 @@ int IsEvaluated(const Item& item) {
   const CategoryWords* words = WordsOf(item);
   if (words == nullptr || words->evaluatedWord < 0) return 0;
   return item.word[words->evaluatedWord];
+}
+
+bool HasEvaluatedWord(const Item& item) {
+  const CategoryWords* words = WordsOf(item);
+  return words != nullptr && words->evaluatedWord >= 0;
 }
 
 uint32_t CategoryColour(const Item& item) {

@@ -2,6 +2,7 @@
 // record operations (clear, swap, name, level, evaluated, colour) that every item rule uses.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -307,6 +308,8 @@ int AmmoIdFor(int weaponId);
 
 // Stores text as the item's name, cut to 20 characters, the rest of the 21 bytes zeroed.
 void SetItemName(Item& item, const std::string& text);
+// A fixed text field as it is shown: leading and trailing blanks removed, never read past size.
+std::string TrimmedText(const char* text, size_t size);
 // The name as it is shown: leading and trailing blanks removed. Never reads past byte 21.
 std::string ItemName(const Item& item);
 
@@ -314,4 +317,6 @@ void ClearItem(Item& item);
 void SwapItems(Item& a, Item& b);
 int ItemLevel(const Item& item);
 int IsEvaluated(const Item& item);
+// Whether the category has an evaluated word at all (supplies, lights and ammunition do not).
+bool HasEvaluatedWord(const Item& item);
 uint32_t CategoryColour(const Item& item);
