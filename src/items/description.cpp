@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "items/catalogue.h"
-#include "presentation/messages.h"
+#include "presentation/status.h"
 #include "presentation/screen.h"
 
 namespace {
