@@ -18,6 +18,10 @@ constexpr int kHeadingHeight = 20;
 constexpr uint32_t kBackground = 0x18141C;
 constexpr uint32_t kLabelColour = 0xE8E0C0;
 constexpr int kFloorTile = 7;
+// Terrain that must repeat without a seam, shown three by three at the end of the sheet.
+constexpr int kTerrainTiles[] = {1, 5, 6, 7, 16, 17, 18};
+constexpr int kSeamScale = 2;
+constexpr int kSeamBlock = 3 * kTileSize * kSeamScale;
 
 Image CutTile(const Image& sheet, int column) {
   Image tile = BlankImage(kTileSize, kTileSize, kMaskColour);
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
     int rows = (static_cast<int>(sheet.pictures.size()) + kColumns - 1) / kColumns;
     height += kHeadingHeight + rows * kCellHeight;
   }
+  height += kHeadingHeight + kSeamBlock + 8;
   Image canvas = BlankImage(kColumns * kCellWidth, height, kBackground);
   Image floor = CutTile(art.sheetImages[0], kFloorTile * kTileSize);
   int top = 0;
@@ -98,6 +103,19 @@ int main(int argc, char** argv) {
       DrawLabel(canvas, art.font, number + " " + order[i]->label, x, y + kTileSize * kScale + 3);
     }
     top += ((static_cast<int>(order.size()) + kColumns - 1) / kColumns) * kCellHeight;
+  }
+  DrawText(canvas, art.font, "terrain repeated", 4, top + 6, 1, 0xF0D040);
+  top += kHeadingHeight;
+  int x = 4;
+  for (int tile : kTerrainTiles) {
+    Image picture = CutTile(art.sheetImages[0], tile * kTileSize);
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) {
+        Blit(canvas, picture, x + i * kTileSize * kSeamScale, top + j * kTileSize * kSeamScale,
+             kSeamScale);
+      }
+    }
+    x += kSeamBlock + 8;
   }
   if (!WriteBmp(argv[2], canvas)) {
     std::fprintf(stderr, "art_review: could not write %s\n", argv[2]);
