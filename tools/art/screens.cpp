@@ -7,6 +7,7 @@ namespace {
 
 constexpr uint32_t kGold = 0xF0C030;
 constexpr uint32_t kGoldLight = 0xFFF088;
+constexpr uint32_t kOrange = 0xD87018;
 constexpr uint32_t kOutline = 0x140C1C;
 constexpr uint32_t kParchment = 0xF0DCA8;
 constexpr uint32_t kBlood = 0xB42828;
@@ -67,10 +68,10 @@ Image ComposeTitle(const ArtSet& art) {
     Centred(canvas, PictureByLabel(art, figure.label), figure.centreX, 398 - figure.scale * 2,
             figure.scale);
   }
-  DrawTitleText(canvas, art.font, "MURKHOLLOW", 320, 26, 7, kGold, kOutline);
+  DrawTitleText(canvas, art.font, "MURKHOLLOW", 320, 26, 7, kGoldLight, kOrange, kOutline);
   DrawTitleText(canvas, art.font, "The Search for the Crown of Ostrevin", 320, 96, 2, kParchment,
-                kOutline);
-  DrawTitleText(canvas, art.font, "Press any key", 320, 452, 2, kGoldLight, kOutline);
+                kParchment, kOutline);
+  DrawTitleText(canvas, art.font, "Press any key", 320, 452, 2, kGoldLight, kGold, kOutline);
   return canvas;
 }
 
@@ -84,8 +85,9 @@ Image ComposeDeath(const ArtSet& art) {
   Centred(canvas, PictureByLabel(art, "grave"), 320, 250, 8);
   Centred(canvas, PictureByLabel(art, "Skeleton"), 130, 360, 3);
   Centred(canvas, PictureByLabel(art, "Wraith"), 520, 200, 4);
-  DrawTitleText(canvas, art.font, "You have perished", 320, 36, 5, kBlood, kOutline);
-  DrawTitleText(canvas, art.font, "The dungeon keeps its crown", 320, 90, 2, 0xB0B0BC, kOutline);
+  DrawTitleText(canvas, art.font, "You have perished", 320, 36, 5, 0xEC6450, kBlood, kOutline);
+  DrawTitleText(canvas, art.font, "The dungeon keeps its crown", 320, 90, 2, 0xB0B0BC, 0xB0B0BC,
+                kOutline);
   return canvas;
 }
 
@@ -98,8 +100,8 @@ Image ComposeVictory(const ArtSet& art) {
   for (int i = 0; i < 5; ++i) {
     Centred(canvas, PictureByLabel(art, kOrbs[i]), 96 + i * 112, 372, 3);
   }
-  DrawTitleText(canvas, art.font, "Victory!", 320, 24, 7, kGold, kOutline);
+  DrawTitleText(canvas, art.font, "Victory!", 320, 24, 7, kGoldLight, kOrange, kOutline);
   DrawTitleText(canvas, art.font, "The Crown of Ostrevin is yours", 320, 430, 2, kParchment,
-                kOutline);
+                kParchment, kOutline);
   return canvas;
 }
