@@ -23,17 +23,6 @@ constexpr int kTerrainTiles[] = {1, 5, 6, 7, 16, 17, 18};
 constexpr int kSeamScale = 2;
 constexpr int kSeamBlock = 3 * kTileSize * kSeamScale;
 
-Image CutTile(const Image& sheet, int column) {
-  Image tile = BlankImage(kTileSize, kTileSize, kMaskColour);
-  for (int y = 0; y < kTileSize; ++y) {
-    for (int x = 0; x < kTileSize; ++x) {
-      tile.pixels[static_cast<size_t>(y) * kTileSize + x] =
-          sheet.pixels[static_cast<size_t>(y) * sheet.width + column + x];
-    }
-  }
-  return tile;
-}
-
 // A grey checkerboard under map tiles, so their transparent parts show as such.
 void Checker(Image& canvas, int x, int y) {
   for (int j = 0; j < kTileSize; ++j) {

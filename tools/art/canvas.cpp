@@ -32,6 +32,17 @@ Image BlankImage(int width, int height, uint32_t colour) {
   return Image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, colour)};
 }
 
+Image CutTile(const Image& sheet, int column) {
+  Image tile = BlankImage(kTileSize, kTileSize, kMaskColour);
+  for (int y = 0; y < kTileSize; ++y) {
+    for (int x = 0; x < kTileSize; ++x) {
+      tile.pixels[static_cast<size_t>(y) * kTileSize + x] =
+          sheet.pixels[static_cast<size_t>(y) * sheet.width + column + x];
+    }
+  }
+  return tile;
+}
+
 void FillRect(Image& canvas, int x, int y, int width, int height, uint32_t colour) {
   for (int j = y; j < y + height; ++j) {
     for (int i = x; i < x + width; ++i) Put(canvas, i, j, colour);

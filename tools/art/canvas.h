@@ -6,6 +6,8 @@
 #include "art_source.h"
 
 Image BlankImage(int width, int height, uint32_t colour);
+// The 16x16 picture whose left edge is at column of a sheet.
+Image CutTile(const Image& sheet, int column);
 void FillRect(Image& canvas, int x, int y, int width, int height, uint32_t colour);
 
 // Copies source enlarged scale times with its top-left corner at (x, y); the mask colour is
