@@ -27,12 +27,7 @@ constexpr int kSeamBlock = 3 * kTileSize * kSeamScale;
 // A small room as the game would show it, to judge the sheets together: '#' wall, '.' floor,
 // '~' water, '+' closed door, '>' stairs down, ' ' unlit; then what stands on some cells.
 constexpr const char* kSampleRoom[] = {
-    "##########  ",
-    "#........#  ",
-    "#..~~....+..",
-    "#..~~.>..#  ",
-    "#........#  ",
-    "##########  ",
+    "##########  ", "#........#  ", "#..~~....+..", "#..~~.>..#  ", "#........#  ", "##########  ",
 };
 struct Figure {
   int sheet, column, x, y;
@@ -41,7 +36,9 @@ constexpr Figure kSampleFigures[] = {
     {0, 9 * 16, 2, 1}, {2, 29 * 16, 7, 1}, {2, 37 * 16, 5, 4}, {1, 10 * 16, 8, 4},
     {1, 399, 1, 4},    {3, 23 * 16, 2, 3}, {0, 14 * 16, 6, 2},
 };
-constexpr int kSampleScale = 3;
+constexpr int kSampleScale = 2;
+// Wall and floor of the first and second room styles and of the caves.
+constexpr int kSampleStyles[][2] = {{18, 7}, {16, 5}, {17, 6}};
 
 // A grey checkerboard under map tiles, so their transparent parts show as such.
 void Checker(Image& canvas, int x, int y) {
@@ -128,21 +125,31 @@ int main(int argc, char** argv) {
     x += kSeamBlock + 8;
   }
   top += kSeamBlock + 8;
-  int roomX = 4;
   int cell = kTileSize * kSampleScale;
   Image shade = CutTile(art.sheetImages[0], 8 * kTileSize);
-  for (int j = 0; j < static_cast<int>(std::size(kSampleRoom)); ++j) {
-    for (int i = 0; kSampleRoom[j][i] != '\0'; ++i) {
-      char c = kSampleRoom[j][i];
-      int tile = c == '#' ? 18 : c == '~' ? 1 : c == '+' ? 19 : c == '>' ? 10 : c == ' ' ? 0 : 7;
-      Blit(canvas, CutTile(art.sheetImages[0], tile * kTileSize), roomX + i * cell,
-           top + j * cell, kSampleScale);
-      if (i >= 10 && c != ' ') Blit(canvas, shade, roomX + i * cell, top + j * cell, kSampleScale);
+  int roomX = 4;
+  for (const auto& style : kSampleStyles) {
+    for (int j = 0; j < static_cast<int>(std::size(kSampleRoom)); ++j) {
+      for (int i = 0; kSampleRoom[j][i] != '\0'; ++i) {
+        char c = kSampleRoom[j][i];
+        int tile = c == '#'   ? style[0]
+                   : c == '~' ? 1
+                   : c == '+' ? 19
+                   : c == '>' ? 10
+                   : c == ' ' ? 0
+                              : style[1];
+        Blit(canvas, CutTile(art.sheetImages[0], tile * kTileSize), roomX + i * cell,
+             top + j * cell, kSampleScale);
+        if (i >= 10 && c != ' ') {
+          Blit(canvas, shade, roomX + i * cell, top + j * cell, kSampleScale);
+        }
+      }
     }
-  }
-  for (const Figure& figure : kSampleFigures) {
-    Blit(canvas, CutTile(art.sheetImages[figure.sheet], figure.column), roomX + figure.x * cell,
-         top + figure.y * cell, kSampleScale);
+    for (const Figure& figure : kSampleFigures) {
+      Blit(canvas, CutTile(art.sheetImages[figure.sheet], figure.column), roomX + figure.x * cell,
+           top + figure.y * cell, kSampleScale);
+    }
+    roomX += 12 * cell + 16;
   }
   if (!WriteBmp(argv[2], canvas)) {
     std::fprintf(stderr, "art_review: could not write %s\n", argv[2]);
