@@ -138,10 +138,10 @@ TEST_F(MissilesTest, AFailedZapKeepsItsChargesButCostsATurn) {
 TEST_F(MissilesTest, TwoWandsAskForTwoTargetsAndMakeNoNoise) {
   HoldWand(hero.rightHand, 3, 1);
   HoldWand(hero.leftHand, 3, 1);
-  // Next to the character, so its own attacks fly no missile (a flight discards waiting keys).
-  Sitter(21, 20, 1000);
+  Sitter(22, 20, 1000);
   hero.skills[kUseMagicSkill] = 100000;
-  PlayKeys({"z", kRight, kEnter, kRight, kEnter});
+  // A missile's flight discards keys typed ahead, so the player waits for the second cursor.
+  PlayKeys({"z", kRight, kRight, kEnter, kHeadlessPause, kRight, kRight, kEnter});
   EXPECT_EQ(hero.rightHand.word[kWandCharges], 2);
   EXPECT_EQ(hero.leftHand.word[kWandCharges], 2);
   EXPECT_EQ(level.monsters[14].x, 62);  // two monster turns
