@@ -10,7 +10,7 @@
 #include "core/dice.h"
 #include "core/noise.h"
 #include "core/random.h"
-#include "items/ammunition.h"
+#include "items/pack.h"
 #include "items/catalogue.h"
 #include "items/dropping.h"
 #include "monsters/catalogue.h"

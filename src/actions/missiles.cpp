@@ -11,7 +11,7 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "core/sight.h"
-#include "items/ammunition.h"
+#include "items/pack.h"
 #include "items/catalogue.h"
 #include "monsters/monster_slots.h"
 #include "monsters/monster_turn.h"

@@ -10,7 +10,7 @@
 #include "core/noise.h"
 #include "core/random.h"
 #include "core/records.h"
-#include "items/ammunition.h"
+#include "items/pack.h"
 #include "items/catalogue.h"
 #include "monsters/monster_slots.h"
 #include "monsters/monster_turn.h"

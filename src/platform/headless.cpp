@@ -44,6 +44,13 @@ std::vector<std::string>& HeadlessSoundLog() { return soundLog; }
 void HeadlessSetSoundWorks(bool works) { soundWorks = works; }
 void HeadlessFinishSounds() { playingChannels.clear(); }
 
+void HeadlessResetSound() {
+  soundLog.clear();
+  playingChannels.clear();
+  nextHandle = 1;
+  soundWorks = true;
+}
+
 void PlatformOpenWindow(const char*) {}
 
 void PlatformPresent(const uint32_t* pixels) {

@@ -26,3 +26,5 @@ std::vector<std::string>& HeadlessSoundLog();
 void HeadlessSetSoundWorks(bool works);
 // Ends every sound still "playing", as if enough time had passed.
 void HeadlessFinishSounds();
+// A fresh mixer: empty log, nothing playing, handles counted from 1 again, sound working.
+void HeadlessResetSound();

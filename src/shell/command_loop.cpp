@@ -10,6 +10,7 @@
 #include "core/dice.h"
 #include "core/records.h"
 #include "items/inventory_screen.h"
+#include "items/pack.h"
 #include "presentation/full_map.h"
 #include "presentation/screen.h"
 #include "shell/commands.h"

@@ -3,9 +3,14 @@
 
 #include <cstring>
 
+#include "audio/sound.h"
+#include "core/modes.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "platform/headless.h"
+#include "presentation/messages.h"
+#include "presentation/screen.h"
+#include "presentation/tile_sheets.h"
 
 namespace {
 [[noreturn]] void ThrowEnd(int status) { throw ProgramEnded{status}; }
@@ -19,7 +24,16 @@ void ResetGameState() {
   HeadlessClearKeys();
   HeadlessResetQuit();
   HeadlessSetQuitWhenKeysRunOut(true);
+  HeadlessSetSoundWorks(true);
+  SoundInit();
   HeadlessSoundLog().clear();
+  cheatMode = 0;
+  eggMode = 0;
+  ClearMessageLog();
+  ResetScreen();
+  // The sheets are read once per test program from the build's gfx/ folder.
+  static const bool sheetsLoaded = (LoadTileSheets(), true);
+  (void)sheetsLoaded;
 }
 
 void ThrowOnProgramEnd() { SetProgramEndHook(ThrowEnd); }

@@ -1,0 +1,150 @@
+// Shots and wands through the real command loop: ammunition, sight, cursor, charges, turns.
+#include <gtest/gtest.h>
+
+#include "actions/missiles.h"
+#include "core/dice.h"
+#include "core/records.h"
+#include "items/catalogue.h"
+#include "platform/headless.h"
+#include "presentation/messages.h"
+#include "support/fixtures.h"
+#include "support/levels.h"
+#include "support/scenario.h"
+
+namespace {
+
+class MissilesTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ClearMessageLog();
+    BuildOpenLevel(20, 20);
+    Monster& watcher = PlaceMonster(15, 2002, 60, 60, 10);
+    watcher.vision = 1;
+    watcher.wanderDir = 2;
+  }
+  bool MonstersMoved() const { return level.monsters[14].x != 60; }
+
+  // A monster that stays where it is: it sees the character at exactly its range and shoots,
+  // always missing.
+  Monster& Sitter(int x, int y, int hp) {
+    Monster& monster = PlaceMonster(1, 2002, x, y, hp);
+    monster.vision = 20;
+    monster.range = ChebyshevDistance(x, hero.x, y, hero.y);
+    monster.dexterity = -1000;
+    monster.fleeChance = 1;
+    return monster;
+  }
+
+  void HoldBow() {
+    Item& bow = hero.rightHand;
+    bow.category = kWeapon;
+    bow.id = 643;  // a short bow shoots arrows
+    bow.word[kWeaponHands] = 2;
+    bow.word[kWeaponSkill] = kSkillBow;
+    bow.word[kWeaponDamage] = 8;
+  }
+  void PackArrows(int slot, int count) {
+    hero.pack[slot].category = kAmmo;
+    hero.pack[slot].id = 72;
+    hero.pack[slot].word[kAmmoCount] = count;
+  }
+  Item& HoldWand(Item& hand, int charges, int evaluated) {
+    hand.category = kWand;
+    hand.id = 501;
+    hand.word[kWandCharges] = charges;
+    hand.word[kWandEvaluated] = evaluated;
+    hand.word[kWandDamage] = 5;
+    hand.word[kWandLevel] = 30;
+    return hand;
+  }
+};
+
+TEST_F(MissilesTest, FiringNeedsABowAndArrows) {
+  PlayKeys({"t"});
+  EXPECT_EQ(messageLog[0], "Not holding a projectile weapon or no ammo.");
+  HoldBow();
+  PlayKeys({"t"});
+  EXPECT_EQ(messageLog[0], "Not holding a projectile weapon or no ammo.");
+  EXPECT_FALSE(MonstersMoved());
+}
+
+TEST_F(MissilesTest, TheLowestStackGoesFirstAndTheLastArrowEmptiesIt) {
+  HoldBow();
+  PackArrows(4, 1);
+  PackArrows(2, 1);
+  Sitter(23, 20, 100);
+  hero.skills[kBowSkill] = 1000;
+  hero.vision = 10;
+  PlayKeys({"t", kRight, kRight, kRight, kEnter});
+  EXPECT_EQ(hero.pack[2].category, 0);
+  EXPECT_EQ(hero.pack[4].word[kAmmoCount], 1);
+  EXPECT_TRUE(MonstersMoved());
+  PlayKeys({"t", kRight, kRight, kRight, kEnter});
+  EXPECT_EQ(hero.pack[4].category, 0);
+  PlayKeys({"t"});
+  EXPECT_EQ(messageLog[0], "Not holding a projectile weapon or no ammo.");
+}
+
+TEST_F(MissilesTest, AMonsterOutOfSightCannotBeShotAndCostsNothing) {
+  HoldBow();
+  PackArrows(0, 10);
+  FillTiles(22, 1, 22, 78, kRock);
+  PlaceMonster(1, 2002, 23, 20, 100).vision = 0;
+  PlayKeys({"t", kRight, kRight, kRight, kEnter});
+  EXPECT_EQ(hero.pack[0].word[kAmmoCount], 10);
+  EXPECT_EQ(level.monsters[0].hp, 100);
+  EXPECT_FALSE(MonstersMoved());
+}
+
+TEST_F(MissilesTest, CancellingTheCursorCostsNothing) {
+  HoldBow();
+  PackArrows(0, 10);
+  PlayKeys({"t", kRight, kEscape});
+  EXPECT_EQ(messageLog[0], "Target cancelled.");
+  EXPECT_FALSE(MonstersMoved());
+}
+
+TEST_F(MissilesTest, TheCursorCellMovesOnPastTheViewEdge) {
+  hero.x = 3;
+  HeadlessPushKeys({kLeft, kLeft, kLeft, kLeft, kLeft, kUp, kEnter});
+  const CellPos cell = TargetCursor();
+  EXPECT_EQ(cell.x, -2);
+  EXPECT_EQ(cell.y, 19);
+}
+
+TEST_F(MissilesTest, WandsRefuseWithoutChargesOrEvaluation) {
+  PlayKeys({"z"});
+  EXPECT_EQ(messageLog[0], "Not holding a wand.");
+  HoldWand(hero.rightHand, 0, 1);
+  PlayKeys({"z"});
+  EXPECT_EQ(messageLog[0], "Wand out of charges.");
+  HoldWand(hero.rightHand, 3, 0);
+  PlayKeys({"z"});
+  EXPECT_EQ(messageLog[0], "Wand not evaluated.");
+  EXPECT_FALSE(MonstersMoved());
+}
+
+TEST_F(MissilesTest, AFailedZapKeepsItsChargesButCostsATurn) {
+  Item& wand = HoldWand(hero.rightHand, 3, 1);
+  Sitter(22, 20, 100);
+  hero.skills[kUseMagicSkill] = 0;  // the check always fails
+  for (int zap = 0; zap < 3; ++zap) PlayKeys({"z", kRight, kRight, kEnter});
+  EXPECT_EQ(wand.word[kWandCharges], 3);
+  EXPECT_EQ(messageLog[0], "Nothing happens.");
+  EXPECT_TRUE(MonstersMoved());
+}
+
+TEST_F(MissilesTest, TwoWandsAskForTwoTargetsAndMakeNoNoise) {
+  HoldWand(hero.rightHand, 3, 1);
+  HoldWand(hero.leftHand, 3, 1);
+  Sitter(22, 20, 1000);
+  hero.skills[kUseMagicSkill] = 100000;
+  PlayKeys({"z", kRight, kRight, kEnter, kRight, kRight, kEnter});
+  EXPECT_EQ(hero.rightHand.word[kWandCharges], 2);
+  EXPECT_EQ(hero.leftHand.word[kWandCharges], 2);
+  EXPECT_EQ(level.monsters[14].x, 62);  // two monster turns
+  for (const double noise : level.noise) EXPECT_EQ(noise, 0.0);
+}
+
+}  // namespace

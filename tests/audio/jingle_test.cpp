@@ -1,0 +1,55 @@
+// The title, death and victory jingles: what they play and what becomes of the key that ends them.
+#include "audio/sound.h"
+#include "audio/sound_fixture.h"
+#include "platform/headless.h"
+#include "presentation/screen.h"
+
+namespace {
+
+class JingleTest : public SoundTest {
+ protected:
+  void SetUp() override {
+    SoundTest::SetUp();
+    ResetScreen();
+    AddSoundFile("thunder.wav");
+    AddSoundFile("exorcist.mid");
+  }
+};
+
+TEST_F(JingleTest, PlaysUntilAKeyThatItConsumes) {
+  HeadlessType("n");
+  PlayJingleUntilKey("sounds/exorcist.mid", 12);
+  EXPECT_EQ(TakeLog(), (Lines{"sample load sounds/thunder.wav -> 1", "sample play 1 -> 2",
+                              "song load sounds/exorcist.mid -> 3", "song play 3", "song stop 3",
+                              "song free 3"}));
+  EXPECT_EQ(HeadlessKeysLeft(), 0);
+  // The jingle's song is its own: the game's current song is untouched.
+  EXPECT_EQ(musicSong, 0);
+  EXPECT_EQ(musicPlaying, 0);
+}
+
+TEST_F(JingleTest, MissingSongStillWaitsForTheKey) {
+  HeadlessType("x");
+  PlayJingleUntilKey("sounds/dead.mid", 0);
+  EXPECT_TRUE(TakeLog().empty());
+  EXPECT_EQ(HeadlessKeysLeft(), 0);
+}
+
+TEST_F(JingleTest, WithoutSoundTheKeyStaysForTheNextScreen) {
+  for (int* off : {&soundOn, &soundAvailable}) {
+    soundOn = soundAvailable = 1;
+    *off = 0;
+    HeadlessClearKeys();
+    HeadlessType("n");
+    PlayJingleUntilKey("sounds/exorcist.mid", 12);
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_EQ(HeadlessKeysLeft(), 1);
+  }
+}
+
+TEST_F(JingleTest, ClosingTheWindowEndsTheGameInsteadOfWaitingForever) {
+  // The headless backend asks to quit once its keys run out, as the window's close button does.
+  EXPECT_THROW(PlayJingleUntilKey("sounds/exorcist.mid", 12), ProgramEnded);
+}
+
+}  // namespace
