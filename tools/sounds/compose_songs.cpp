@@ -115,23 +115,9 @@ SongSource ReadSong(const std::filesystem::path& file) {
   // Key and mode first: the chords are spelled in them, wherever they stand in the file.
   for (const ParameterLine& line : lines) {
     if (line.key == "key") {
-      bool found = false;
-      for (const NoteName& note : kNoteNames) {
-        if (!line.values.empty() && line.values[0] == note.name) {
-          plan.tonicPitchClass = note.pitchClass;
-          found = true;
-        }
-      }
-      if (!found) RejectParameter(file, line, "unknown key");
+      plan.tonicPitchClass = FindNamed(file, line, kNoteNames, "key").pitchClass;
     } else if (line.key == "mode") {
-      bool found = false;
-      for (const ModeName& mode : kModes) {
-        if (!line.values.empty() && line.values[0] == mode.name) {
-          plan.mode = mode.steps;
-          found = true;
-        }
-      }
-      if (!found) RejectParameter(file, line, "unknown mode");
+      plan.mode = FindNamed(file, line, kModes, "mode").steps;
     }
   }
   for (const ParameterLine& line : lines) {
@@ -270,16 +256,9 @@ Song Compose(const SongPlan& plan) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: compose_songs SOURCE_FOLDER OUTPUT_FOLDER\n";
-    return 2;
-  }
-  const std::filesystem::path output = argv[2];
-  std::filesystem::create_directories(output);
-  for (const auto& file : SourceFiles(argv[1], ".txt")) {
+  return GenerateFiles(argc, argv, "compose_songs", ".mid", [](const std::filesystem::path& file) {
     SongSource source = ReadSong(file);
     PlanForm(file, source);
-    WriteBytes(output / (file.stem().string() + ".mid"), MidiFileBytes(Compose(source.plan)));
-  }
-  return 0;
+    return MidiFileBytes(Compose(source.plan));
+  });
 }

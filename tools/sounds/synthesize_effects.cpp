@@ -121,11 +121,7 @@ bool SetLayerValue(const std::filesystem::path& file, const ParameterLine& line,
   auto number = [&](std::size_t i) { return ParameterNumber(file, line, i); };
   const std::string& key = line.key;
   if (key == "wave") {
-    const std::string name = line.values.empty() ? "" : line.values[0];
-    const auto found = std::find_if(std::begin(kWaves), std::end(kWaves),
-                                    [&](const WaveName& w) { return name == w.name; });
-    if (found == std::end(kWaves)) RejectParameter(file, line, "unknown wave " + name);
-    layer.wave = found->wave;
+    layer.wave = FindNamed(file, line, kWaves, "wave").wave;
   } else if (key == "freq") {
     layer.frequencies = Numbers(file, line, 0, true);
   } else if (key == "glide") {
@@ -442,15 +438,8 @@ std::vector<std::uint8_t> WaveFileBytes(const std::vector<double>& samples) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: synthesize_effects SOURCE_FOLDER OUTPUT_FOLDER\n";
-    return 2;
-  }
-  const std::filesystem::path output = argv[2];
-  std::filesystem::create_directories(output);
-  for (const auto& source : SourceFiles(argv[1], ".txt")) {
-    const Effect effect = ReadEffect(source);
-    WriteBytes(output / (source.stem().string() + ".wav"), WaveFileBytes(Synthesize(effect)));
-  }
-  return 0;
+  return GenerateFiles(argc, argv, "synthesize_effects", ".wav",
+                       [](const std::filesystem::path& file) {
+                         return WaveFileBytes(Synthesize(ReadEffect(file)));
+                       });
 }
