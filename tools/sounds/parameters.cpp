@@ -104,9 +104,9 @@ int ToolRandomRange(ToolRandom& random, int lo, int hi) {
   return lo + static_cast<int>(real * (hi - lo + 1));
 }
 
-int GenerateFiles(int argc, char** argv, const char* tool, const std::string& outputExtension,
-                  const std::function<std::vector<std::uint8_t>(const std::filesystem::path&)>&
-                      make) {
+int GenerateFiles(
+    int argc, char** argv, const char* tool, const std::string& outputExtension,
+    const std::function<std::vector<std::uint8_t>(const std::filesystem::path&)>& make) {
   if (argc != 3) {
     std::cerr << "usage: " << tool << " SOURCE_FOLDER OUTPUT_FOLDER\n";
     return 2;

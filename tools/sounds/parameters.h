@@ -41,9 +41,9 @@ const Row& FindNamed(const std::filesystem::path& file, const ParameterLine& lin
 
 // The body of a generator's main: every source with the extension in the folder given first
 // becomes a file of the same name with `outputExtension` in the folder given second.
-int GenerateFiles(int argc, char** argv, const char* tool, const std::string& outputExtension,
-                  const std::function<std::vector<std::uint8_t>(const std::filesystem::path&)>&
-                      make);
+int GenerateFiles(
+    int argc, char** argv, const char* tool, const std::string& outputExtension,
+    const std::function<std::vector<std::uint8_t>(const std::filesystem::path&)>& make);
 
 // The sources in a folder with the given extension, sorted by name so every run visits them in
 // the same order.
