@@ -137,6 +137,22 @@ int KeyNear(const SongPlan& plan, int tone, int center) {
   return key;
 }
 
+// The motif with each longer note split into itself and a neighbour a step above or below.
+Motif Embellish(const Motif& motif, ToolRandom& random) {
+  Motif embellished;
+  for (const MotifNote& note : motif) {
+    if (note.rest || note.length < 4) {
+      embellished.push_back(note);
+      continue;
+    }
+    const int half = note.length / 2;
+    const int neighbour = ToolRandomRange(random, 0, 1) == 0 ? -1 : 1;
+    embellished.push_back({note.step, half, false});
+    embellished.push_back({note.step + neighbour, note.length - half, false});
+  }
+  return embellished;
+}
+
 // The motif reshaped for one phrase of a section. The cycle of shapes, statement, sequence,
 // variation and cadence, is the usual way a tune unfolds; the variation is drawn at random.
 Motif ShapePhrase(const SectionPlan& section, int phrase, int phrases, int firstBar,
@@ -154,6 +170,8 @@ Motif ShapePhrase(const SectionPlan& section, int phrase, int phrases, int first
       break;
     }
   }
+  // A theme heard again opens ornamented, keeping its outline so it is still recognised.
+  if (shape == 0 && section.occurrence % 2 == 1) shaped = Embellish(shaped, random);
   if (shape == 1) {
     int shift =
         section.chords[static_cast<std::size_t>(firstBar)].rootStep - section.chords[0].rootStep;
@@ -164,18 +182,7 @@ Motif ShapePhrase(const SectionPlan& section, int phrase, int phrases, int first
     if (variation == 0) {
       for (MotifNote& note : shaped) note.step = 2 * firstStep - note.step;
     } else if (variation == 1) {
-      Motif embellished;
-      for (const MotifNote& note : shaped) {
-        if (note.rest || note.length < 4) {
-          embellished.push_back(note);
-          continue;
-        }
-        const int half = note.length / 2;
-        const int neighbour = ToolRandomRange(random, 0, 1) == 0 ? -1 : 1;
-        embellished.push_back({note.step, half, false});
-        embellished.push_back({note.step + neighbour, note.length - half, false});
-      }
-      shaped = embellished;
+      shaped = Embellish(shaped, random);
     } else if (variation == 2) {
       std::vector<int> steps;
       for (const MotifNote& note : shaped) {
