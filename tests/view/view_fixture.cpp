@@ -39,7 +39,8 @@ void PaintSheet(Image& sheet, int width, int sheetId, int row) {
   for (int x = 0; x < width; ++x) {
     const int paintedRow = sheetId == kMapSheetId ? MapTileRow(x / kTileSize) : row;
     for (int y = 0; y < kTileSize; ++y) {
-      if (paintedRow == -1 || paintedRow == y) {
+      const bool overlay = paintedRow != -1;
+      if (!overlay || paintedRow == y || y == kOrderRow) {
         sheet.pixels[y * width + x] = (static_cast<uint32_t>(sheetId) << 16) | x;
       }
     }

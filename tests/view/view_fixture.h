@@ -15,6 +15,7 @@ enum TestSheet { kNoSheet = 0, kItemSheetId = 1, kMapSheetId, kMonsterSheetId, k
 enum LayerRow {
   kTerrainRow = 14,  // terrain pictures are opaque over the whole cell; this row is terrain only
   kDoorRow = 2,
+  kOrderRow = 3,  // every picture drawn over the terrain paints it: the last one drawn shows
   kTrapRow = 4,
   kItemRow = 6,
   kMonsterRow = 8,
