@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "core/records.h"
 #include "support/screen_fixture.h"
+#include "support/temp_folder.h"
 
 // The test sheets: a picture's pixel at sheet column c is (sheet << 16) | c. Each layer of the
 // view paints only its own pixel row of the cell, the rest of its picture is magenta, so a
@@ -53,8 +53,7 @@ struct SoundFolder {
   ~SoundFolder();
   SoundFolder(const SoundFolder&) = delete;
   SoundFolder& operator=(const SoundFolder&) = delete;
-  std::filesystem::path previous;
-  std::filesystem::path folder;
+  TempFolder folder;
 };
 // How often the headless mixer log shows a sample of the effect file started.
 int PlaysOf(const std::string& file);
