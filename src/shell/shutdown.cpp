@@ -1,0 +1,16 @@
+// Stopping the sound and closing the window before the program ends.
+#include "shell/shutdown.h"
+
+#include "audio/sound.h"
+#include "core/program_end.h"
+#include "platform/platform.h"
+
+void ShutDown() {
+  SoundShutDown();
+  PlatformCloseWindow();
+}
+
+void QuitGame() {
+  ShutDown();
+  EndProgram(0);
+}
