@@ -135,6 +135,7 @@ SongSource ReadSong(const std::filesystem::path& file) {
       plan.seed = static_cast<std::uint64_t>(ParameterInteger(file, line, 0));
     } else if (line.key == "loudness") {
       plan.loudness = ParameterInteger(file, line, 0);
+      if (plan.loudness < 30 || plan.loudness > 120) RejectParameter(file, line, "30..120");
     } else if (line.key == "lead") {
       plan.lead = ReadPart(file, line, false);
     } else if (line.key == "second") {
