@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "presentation/font.h"
+#include "support/bitmap_file.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -227,53 +228,15 @@ TEST_F(ScreenDrawing, GrabTileSwapsReversedCorners) {
   EXPECT_EQ(edge.pixels, (std::vector<uint32_t>{63, kTransparent, kTransparent, kTransparent}));
 }
 
-// Writes a 24-bit bottom-up BMP of w x h pixels whose colours come from colour(x, y).
-void WriteBmp(const std::filesystem::path& path, int w, int h, uint32_t (*colour)(int, int)) {
-  const int rowBytes = (w * 3 + 3) / 4 * 4;
-  const uint32_t fileSize = 54 + rowBytes * h;
-  std::vector<uint8_t> bytes(fileSize, 0);
-  auto put32 = [&](int at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = (v >> (8 * i)) & 0xFF;
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, fileSize);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, w);
-  put32(22, h);
-  bytes[26] = 1;
-  bytes[28] = 24;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const uint32_t c = colour(x, y);
-      const int at = 54 + (h - 1 - y) * rowBytes + 3 * x;
-      bytes[at] = c & 0xFF;
-      bytes[at + 1] = (c >> 8) & 0xFF;
-      bytes[at + 2] = (c >> 16) & 0xFF;
-    }
-  }
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
-
 class Bitmaps : public ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    folder = std::filesystem::temp_directory_path() /
-             ("murkhollow_bitmaps_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::filesystem::path folder;
+  ScratchFolder scratch;
 };
 
 TEST_F(Bitmaps, LoadBitmapReadsPixelsTopRowFirst) {
-  WriteBmp(folder / "sheet.bmp", 3, 2, [](int x, int y) { return 0x100000u * x + 0x10u * y + 1; });
+  WriteBmpFile("sheet.bmp", 3, 2, [](int x, int y) { return 0x100000u * x + 0x10u * y + 1; });
   Image image = CreateImage(3, 2);
-  LoadBitmap((folder / "sheet.bmp").string(), image);
+  LoadBitmap("sheet.bmp", image);
   EXPECT_EQ(image.width, 3);
   EXPECT_EQ(image.height, 2);
   EXPECT_EQ(image.pixels,
@@ -281,9 +244,8 @@ TEST_F(Bitmaps, LoadBitmapReadsPixelsTopRowFirst) {
 }
 
 TEST_F(Bitmaps, MissingOrMalformedBitmapLeavesTheImageMagenta) {
-  std::ofstream(folder / "broken.bmp") << "BM this is not a bitmap";
-  for (const std::string& file :
-       {(folder / "absent.bmp").string(), (folder / "broken.bmp").string()}) {
+  std::ofstream("broken.bmp") << "BM this is not a bitmap";
+  for (const char* file : {"absent.bmp", "broken.bmp"}) {
     Image image = CreateImage(16, 16);
     LoadBitmap(file, image);
     EXPECT_EQ(image.width, 16);

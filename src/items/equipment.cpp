@@ -1,0 +1,240 @@
+// Wielding, wearing and removing, and the magic effects that worn rings and necklaces add.
+#include "items/equipment.h"
+
+#include "character/derived.h"
+#include "items/catalogue.h"
+#include "items/inventory_screen.h"
+
+namespace {
+
+struct SlotInfo {
+  Item Character::*field;
+  const char* label;
+};
+constexpr SlotInfo kSlots[kEquipmentSlots] = {
+    {&Character::rightHand, "1 Right hand: "}, {&Character::leftHand, "2 Left hand: "},
+    {&Character::armor, "3 Armor: "},          {&Character::ringRight, "4 Ring Right: "},
+    {&Character::ringLeft, "5 Ring Left: "},   {&Character::neck, "6 Neck: "},
+    {&Character::light, "7 Light: "},
+};
+
+// Targets of the MagicEffect codes that are not skill modifiers; the skill codes 7..25 map to
+// the skill modifiers in record order.
+constexpr int kFirstSkillEffect = 7;
+constexpr int kLastSkillEffect = 25;
+constexpr int kStrengthEffect = 1;
+constexpr int kEnduranceEffect = 2;
+constexpr int32_t Character::*kAttributeTargets[] = {
+    &Character::strengthMod, &Character::enduranceMod,    &Character::dexterityMod,
+    &Character::agilityMod,  &Character::intelligenceMod, &Character::visionMod,
+};
+constexpr int32_t Character::*kCombatTargets[] = {
+    &Character::armorMod,        &Character::defenseMod,     &Character::toHitMod,
+    &Character::magicDefenseMod, &Character::magicAttackMod, &Character::damageMod,
+};
+
+// The Character field a MagicEffect code works on, or nullptr for a code outside 1..31.
+int32_t* MagicEffectTarget(int code) {
+  if (code >= kFirstSkillEffect && code <= kLastSkillEffect) {
+    return &hero.skillMods[code - kFirstSkillEffect];
+  }
+  if (const auto* field = KindEntry(kAttributeTargets, code, kStrengthEffect)) {
+    return &(hero.*(*field));
+  }
+  if (const auto* field = KindEntry(kCombatTargets, code, kLastSkillEffect + 1)) {
+    return &(hero.*(*field));
+  }
+  return nullptr;
+}
+
+void ChangeMagicEffect(const Item& item, int sign) {
+  if (item.category != kNecklace && item.category != kRing) return;
+  const int code = item.word[kJewelEffect];
+  int32_t* target = MagicEffectTarget(code);
+  if (target == nullptr) return;
+  *target += sign * item.word[kJewelMagicMod];
+  if (code == kStrengthEffect || code == kEnduranceEffect) RecomputeMaxHp();
+}
+
+bool IsTwoHanded(const Item& item) {
+  return item.category == kWeapon && item.word[kWeaponHands] == 2;
+}
+
+// Moving into an empty slot copies the record and empties the place it came from.
+void MoveInto(Item& slot, Item& from) {
+  slot = from;
+  ClearItem(from);
+}
+
+// A ring or necklace just put on: wearing reveals a curse, and a known effect starts to work.
+void PutOnJewel(Item& worn) {
+  if (worn.word[kJewelCursed] == 1) worn.word[kJewelEvaluated] = 1;
+  if (worn.word[kJewelEvaluated] == 1) ApplyMagicEffect(worn);
+}
+
+void WearNecklace(Item& packItem) {
+  Item& neck = hero.neck;
+  if (neck.category == 0) {
+    MoveInto(neck, packItem);
+  } else if (neck.word[kJewelCursed] != 1) {
+    if (neck.word[kJewelEvaluated] == 1) RemoveMagicEffect(neck);
+    SwapItems(neck, packItem);
+  } else {
+    ShowInventoryMessage("Cannot remove cursed necklace.");
+    return;
+  }
+  PutOnJewel(neck);
+}
+
+void WearRing(Item& packItem) {
+  Item* slot = nullptr;
+  if (hero.ringRight.category == 0) {
+    slot = &hero.ringRight;
+  } else if (hero.ringLeft.category == 0) {
+    slot = &hero.ringLeft;
+  } else {
+    ShowInventoryMessage("No free hands to wear ring.");
+    return;
+  }
+  MoveInto(*slot, packItem);
+  PutOnJewel(*slot);
+}
+
+// Puts a hand item into the hand FreeHand names; returns the hand, or nullptr when none is free.
+Item* TakeInHand(Item& packItem, const char* noHandMessage) {
+  const int hand = FreeHand(packItem);
+  if (hand == 0) {
+    ShowInventoryMessage(noHandMessage);
+    return nullptr;
+  }
+  Item& slot = hand == 1 ? hero.rightHand : hero.leftHand;
+  MoveInto(slot, packItem);
+  return &slot;
+}
+
+// Weapons, armor and shields: the character's own strength decides, never its modifier.
+bool StrongEnough(const Item& item, int strengthWord, const char* refusal) {
+  if (hero.strength >= item.word[strengthWord]) return true;
+  ShowInventoryMessage(refusal);
+  return false;
+}
+
+// Weapons, armor and shields keep their cursed word in the same place; wearing reveals it.
+static_assert(kWeaponCursed == kArmorCursed && kWeaponEvaluated == kArmorEvaluated);
+void RevealCurse(Item& worn) {
+  if (worn.word[kWeaponCursed] == 1) worn.word[kWeaponEvaluated] = 1;
+}
+
+void WieldWeapon(Item& packItem) {
+  if (!StrongEnough(packItem, kWeaponStrength, "Not enough strength to wield weapon.")) return;
+  if (Item* hand = TakeInHand(packItem, "No free hands to wield weapon.")) RevealCurse(*hand);
+}
+
+void WieldShield(Item& packItem) {
+  if (!StrongEnough(packItem, kArmorStrength, "Not enough strength to wield shield.")) return;
+  if (Item* hand = TakeInHand(packItem, "No free hands to wield shield.")) RevealCurse(*hand);
+}
+
+void WearArmor(Item& packItem) {
+  if (!StrongEnough(packItem, kArmorStrength, "Not enough strength to wield armor.")) return;
+  Item& armor = hero.armor;
+  if (armor.category == 0) {
+    MoveInto(armor, packItem);
+  } else if (armor.word[kArmorCursed] != 1) {
+    SwapItems(armor, packItem);
+  } else {
+    ShowInventoryMessage("Cannot remove cursed armor.");
+    return;
+  }
+  RevealCurse(armor);
+}
+
+void CarryLight(Item& packItem) {
+  if (hero.light.category == 0) {
+    MoveInto(hero.light, packItem);
+  } else {
+    SwapItems(hero.light, packItem);
+  }
+}
+
+}  // namespace
+
+Item* EquipmentSlot(int number) {
+  const SlotInfo* slot = KindEntry(kSlots, number, 1);
+  return slot ? &(hero.*(slot->field)) : nullptr;
+}
+
+const char* EquipmentLabel(int number) {
+  const SlotInfo* slot = KindEntry(kSlots, number, 1);
+  return slot ? slot->label : "";
+}
+
+int FreeHand(const Item& item) {
+  const bool rightHeld = hero.rightHand.category > 0;
+  const bool leftHeld = hero.leftHand.category > 0;
+  if (rightHeld && leftHeld) return 0;
+  if (IsTwoHanded(item) && (rightHeld || leftHeld)) return 0;
+  if (!rightHeld) return IsTwoHanded(hero.leftHand) ? 0 : 1;
+  return IsTwoHanded(hero.rightHand) ? 0 : 2;
+}
+
+void WieldItem(Item& packItem) {
+  switch (packItem.category) {
+    case kNecklace:
+      WearNecklace(packItem);
+      break;
+    case kRing:
+      WearRing(packItem);
+      break;
+    case kWand:
+      TakeInHand(packItem, "No free hands to wield wand.");
+      break;
+    case kWeapon:
+      WieldWeapon(packItem);
+      break;
+    case kArmor:
+      WearArmor(packItem);
+      break;
+    case kShield:
+      WieldShield(packItem);
+      break;
+    case kLight:
+      CarryLight(packItem);
+      break;
+    default:
+      break;  // supplies, potions, ammunition and scrolls are not worn
+  }
+}
+
+void RemoveItem(Item& slotItem, Item& packItem) {
+  switch (slotItem.category) {
+    case kNecklace:
+    case kRing:
+      if (slotItem.word[kJewelCursed] == 1) {
+        ShowInventoryMessage("Item is cursed and cannot be removed.");
+        return;
+      }
+      if (slotItem.word[kJewelEvaluated] == 1) RemoveMagicEffect(slotItem);
+      MoveInto(packItem, slotItem);
+      break;
+    case kWeapon:
+    case kArmor:
+    case kShield:
+      if (slotItem.word[kWeaponCursed] == 1) {
+        ShowInventoryMessage("Item is cursed and cannot be removed.");
+        return;
+      }
+      MoveInto(packItem, slotItem);
+      break;
+    case kWand:
+    case kLight:
+      MoveInto(packItem, slotItem);
+      break;
+    default:
+      break;
+  }
+}
+
+void ApplyMagicEffect(const Item& item) { ChangeMagicEffect(item, +1); }
+
+void RemoveMagicEffect(const Item& item) { ChangeMagicEffect(item, -1); }

@@ -1,0 +1,60 @@
+// The evaluation check and what success reveals and grants.
+#include "items/evaluation.h"
+
+#include "core/dice.h"
+#include "items/catalogue.h"
+#include "items/inventory_screen.h"
+
+namespace {
+
+void GrantExperience(int amount) {
+  hero.experience += amount;
+  hero.totalExperience += amount;
+}
+
+}  // namespace
+
+void EvaluateItem(Item& item) {
+  // Supplies, lights and ammunition have nothing to reveal; checking them would hand out
+  // experience for nothing, again and again.
+  if (!HasEvaluatedWord(item)) return;
+  int32_t difficulty = ItemLevel(item);
+  // Evaluation truncates the skill, unlike the checks for using magic.
+  const int skill =
+      hero.skills[kEvaluateSkill] / 10 + hero.skillMods[kEvaluateSkill] + hero.intelligenceMod;
+  if (!SkillCheck(skill, difficulty)) {
+    ShowInventoryMessage("Evaluation failed.");
+    return;
+  }
+  GrantExperience(difficulty);
+  MarkEvaluated(item);
+}
+
+void MarkEvaluated(Item& item) {
+  switch (item.category) {
+    case kNecklace:
+    case kRing:
+      item.word[kJewelEvaluated] = 1;
+      GrantExperience(item.word[kJewelReward]);
+      item.word[kJewelReward] = 0;  // the reward is paid once
+      break;
+    case kPotion:
+      item.word[kPotionEvaluated] = 1;
+      break;
+    case kWand:
+      item.word[kWandEvaluated] = 1;
+      break;
+    case kWeapon:
+      item.word[kWeaponEvaluated] = 1;
+      break;
+    case kArmor:
+    case kShield:
+      item.word[kArmorEvaluated] = 1;
+      break;
+    case kScroll:
+      item.word[kScrollEvaluated] = 1;
+      break;
+    default:
+      break;
+  }
+}
