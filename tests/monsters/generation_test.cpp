@@ -233,8 +233,12 @@ TEST_F(MonsterGenerationTest, OutfitsFollowTheKindTable) {
       const bool randomWeapon = kind->weaponId == kRandomOutfit;
       const bool oneHanded = m.weapon.word[kWeaponHands] == 1;
       EXPECT_EQ(m.offHand.category == kShield, randomWeapon && oneHanded) << m.kind;
-      if (kind->range != 1) EXPECT_EQ(m.range, kind->range) << m.kind;
-      if (m.kind == 2006) EXPECT_EQ(m.loot.category, kSupply);  // a Wisp: range 6, supplies
+      if (kind->range != 1) {
+        EXPECT_EQ(m.range, kind->range) << m.kind;
+      }
+      if (m.kind == 2006) {
+        EXPECT_EQ(m.loot.category, kSupply);  // a Wisp: range 6, supplies
+      }
       EXPECT_EQ(m.isMagic, kind->isMagic ? 1 : 0);
       EXPECT_NE(MonsterAt(m.x, m.y), 0);
       EXPECT_FALSE(m.x == hero.x && m.y == hero.y);
