@@ -2,6 +2,7 @@
 #include "presentation/screen.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <array>
 
 #include "core/random.h"
@@ -211,13 +212,18 @@ void LoadBitmap(const std::string& file, Image& image) {
 void GrabTile(const Image& image, int x1, int y1, int x2, int y2, Image& tile) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  tile = CreateImage(x2 - x1 + 1, y2 - y1 + 1);
+  // The tile keeps its buffer from cut to cut: the view cuts hundreds of tiles per redraw.
+  tile.width = x2 - x1 + 1;
+  tile.height = y2 - y1 + 1;
+  tile.pixels.assign(static_cast<size_t>(tile.width) * tile.height, kTransparent);
   // Parts of the rectangle outside the image stay transparent.
+  const int fromX = std::max(x1, 0);
+  const int toX = std::min(x2, image.width - 1);
+  if (fromX > toX) return;
   for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
-    for (int x = std::max(x1, 0); x <= std::min(x2, image.width - 1); ++x) {
-      tile.pixels[static_cast<size_t>(y - y1) * tile.width + (x - x1)] =
-          image.pixels[static_cast<size_t>(y) * image.width + x];
-    }
+    const uint32_t* source = image.pixels.data() + static_cast<size_t>(y) * image.width;
+    std::copy(source + fromX, source + toX + 1,
+              tile.pixels.begin() + static_cast<std::ptrdiff_t>(y - y1) * tile.width + (fromX - x1));
   }
 }
 
