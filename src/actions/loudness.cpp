@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kQuietest = 8;   // the noise of a character carrying nothing
+constexpr int kQuietest = 8;  // the noise of a character carrying nothing
 constexpr int kNoWord = -1;
 
 // Index into Item::word of the burden of each category 0..11; -1 where a category has none.

@@ -21,11 +21,10 @@ constexpr int kMaxMusicVolume = 256;
 
 // The file of each effect, by effect number minus one.
 constexpr std::array<std::string_view, kEffectCount> kEffectFiles = {
-    "arrowhit.wav", "arrowmiss.wav", "miss.wav",     "mondead.wav", "pdead.wav",
-    "picklock.wav", "punch.wav",     "scrape.wav",   "search.wav",  "swordhit.wav",
-    "thud.wav",     "thunder.wav",   "useitem.wav",  "whiphit.wav", "zipper.wav",
-    "fireball.wav", "bash.wav",      "trumpet.wav",  "coin.wav",    "splash.wav",
-    "drink.wav",    "bite.wav",      "door.wav",     "trap.wav",
+    "arrowhit.wav", "arrowmiss.wav", "miss.wav",   "mondead.wav",  "pdead.wav", "picklock.wav",
+    "punch.wav",    "scrape.wav",    "search.wav", "swordhit.wav", "thud.wav",  "thunder.wav",
+    "useitem.wav",  "whiphit.wav",   "zipper.wav", "fireball.wav", "bash.wav",  "trumpet.wav",
+    "coin.wav",     "splash.wav",    "drink.wav",  "bite.wav",     "door.wav",  "trap.wav",
 };
 
 // For each effect 1..24 (index 0 unused): the channel it last played on and its loaded sample.
@@ -44,7 +43,9 @@ bool FileExists(const std::string& path) {
 
 bool SoundEnabled() { return soundOn == 1 && soundAvailable == 1; }
 
-std::string SoundFile(std::string_view name) { return std::string(kSoundFolder) + std::string(name); }
+std::string SoundFile(std::string_view name) {
+  return std::string(kSoundFolder) + std::string(name);
+}
 
 void SoundInit() {
   soundAvailable = PlatformSoundInit() ? 1 : 0;

@@ -3,17 +3,16 @@
 
 #include <cstdint>
 
+#include "character/page_text.h"
 #include "character/statistic_tables.h"
 #include "core/records.h"
 #include "presentation/screen.h"
 
 namespace {
 
-constexpr uint32_t kHeadingColour = 0xFFFF00;
-constexpr uint32_t kTextColour = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
 constexpr int kLeftColumn = 2;
 constexpr int kRightColumn = 30;
+constexpr int kHeadingRow = 6;
 constexpr int kFirstRow = 8;
 
 struct LabelledField {
@@ -22,8 +21,8 @@ struct LabelledField {
 };
 
 constexpr LabelledField kCombatModifiers[] = {
-    {"To-Hit mod:", &Character::toHitMod},         {"Damage mod:", &Character::damageMod},
-    {"Defense mod:", &Character::defenseMod},      {"Armor mod:", &Character::armorMod},
+    {"To-Hit mod:", &Character::toHitMod},          {"Damage mod:", &Character::damageMod},
+    {"Defense mod:", &Character::defenseMod},       {"Armor mod:", &Character::armorMod},
     {"Magic Att mod:", &Character::magicAttackMod}, {"Magic Def mod:", &Character::magicDefenseMod},
 };
 
@@ -36,17 +35,15 @@ constexpr LabelledField kTotals[] = {
 
 // "Label value (modifier)", the way attributes and skills are listed.
 void PrintWithModifier(int row, int column, const char* label, int value, int modifier) {
-  MoveCursor(row, column);
-  PrintText(label, false);
+  PrintAt(row, column, label, false);
   PrintNumber(value, false);
   PrintText(" (" + ModifierText(modifier) + ")", true);
 }
 
 void PrintHeading(int column, const char* text) {
-  SetColour(kHeadingColour, kBlack);
-  MoveCursor(6, column);
-  PrintText(text, true);
-  SetColour(kTextColour, kBlack);
+  SetColour(kHeadingColour, kPageBackground);
+  PrintAt(kHeadingRow, column, text, true);
+  SetColour(kTextColour, kPageBackground);
 }
 
 }  // namespace
@@ -67,15 +64,13 @@ void ShowCharacterSheet() {
   row = 24;
   for (const LabelledField& field : kCombatModifiers) {
     const int value = hero.*field.value;
-    MoveCursor(row, kLeftColumn);
-    PrintText(field.label, false);
+    PrintAt(row, kLeftColumn, field.label, false);
     PrintText(value >= 0 ? " " + ModifierText(value) : ModifierText(value), true);
     row += 2;
   }
   row = 38;
   for (const LabelledField& field : kTotals) {
-    MoveCursor(row, kLeftColumn);
-    PrintText(field.label, false);
+    PrintAt(row, kLeftColumn, field.label, false);
     PrintNumber(hero.*field.value, true);
     row += 2;
   }

@@ -45,3 +45,8 @@ int SkillGain(int skill) {
 void RaiseDexteritySkills() { RaiseSkills(kDexteritySkills); }
 void RaiseAgilitySkills() { RaiseSkills(kAgilitySkills); }
 void RaiseIntelligenceSkills() { RaiseSkills(kIntelligenceSkills); }
+
+void GrantExperience(int amount) {
+  hero.experience += amount;
+  hero.totalExperience += amount;
+}

@@ -11,3 +11,5 @@ int SkillGain(int skill);
 void RaiseDexteritySkills();
 void RaiseAgilitySkills();
 void RaiseIntelligenceSkills();
+// Experience earned: both the unspent and the total experience grow by amount.
+void GrantExperience(int amount);

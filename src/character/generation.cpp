@@ -7,6 +7,7 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "character/page_text.h"
 #include "character/starting_kit.h"
 #include "core/records.h"
 #include "items/catalogue.h"
@@ -15,12 +16,9 @@
 
 namespace {
 
-constexpr uint32_t kHeadingColour = 0xFFFF00;
-constexpr uint32_t kTextColour = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
 constexpr int kPreviewColumn = 32;
 constexpr int kPromptRow = 55;
-const char kEnter = 13;
+const std::string kEnterKey(1, 13);
 
 struct PreviewLine {
   int row;
@@ -29,10 +27,27 @@ struct PreviewLine {
 };
 
 constexpr PreviewLine kPreviewLines[] = {
-    {12, "Strength:", &Character::strength},   {14, "Endurance:", &Character::endurance},
-    {16, "Dexterity:", &Character::dexterity}, {18, "Agility:", &Character::agility},
+    {12, "Strength:", &Character::strength},         {14, "Endurance:", &Character::endurance},
+    {16, "Dexterity:", &Character::dexterity},       {18, "Agility:", &Character::agility},
     {20, "Intelligence:", &Character::intelligence}, {22, "Vision:", &Character::vision},
     {24, "Recovery:", &Character::recovery},
+};
+
+// One previewed item: "Label: name" in white, then " (Value: n)" in yellow, where n is one word
+// of a scratch item made only for the display.
+struct PreviewItem {
+  int row;
+  const char* label;
+  ItemCategory category;
+  int (*kind)(std::string& text);
+  void (*generate)(Item& item, int cursed);
+  const char* valueLabel;
+  int valueWord;
+};
+
+constexpr PreviewItem kPreviewItems[] = {
+    {32, "Weapon: ", kWeapon, StartingWeaponKind, GenerateWeapon, " (Dam: ", kWeaponDamage},
+    {34, "Armor: ", kArmor, StartingArmorKind, GenerateArmor, " (AC: ", kArmorAc},
 };
 
 void RollAndShow() {
@@ -47,11 +62,9 @@ void RollAndShow() {
 void AskName() {
   std::string typed;
   do {
-    SetColour(kTextColour, kBlack);
-    MoveCursor(kPromptRow, 1);
-    PrintText(std::string(79, ' '), false);
-    MoveCursor(kPromptRow, 2);
-    PrintText("Enter character's name (20 chars max): ", false);
+    SetColour(kTextColour, kPageBackground);
+    BlankLine(kPromptRow, 1);
+    PrintAt(kPromptRow, 2, "Enter character's name (20 chars max): ", false);
     typed = ReadLine("", false);
   } while (typed.empty());
   std::memset(hero.name, 0, sizeof hero.name);
@@ -61,46 +74,34 @@ void AskName() {
 }  // namespace
 
 void ShowRolledCharacter() {
-  SetColour(kHeadingColour, kBlack);
-  MoveCursor(10, 31);
-  PrintText("Current Attributes", true);
-  SetColour(kTextColour, kBlack);
+  SetColour(kHeadingColour, kPageBackground);
+  PrintAt(10, 31, "Current Attributes", true);
+  SetColour(kTextColour, kPageBackground);
   for (const PreviewLine& line : kPreviewLines) {
-    MoveCursor(line.row, kPreviewColumn);
-    PrintText(line.label, false);
+    PrintAt(line.row, kPreviewColumn, line.label, false);
     PrintNumber(hero.*line.value, true);
   }
-  MoveCursor(26, kPreviewColumn);
-  PrintText("Max HP:", false);
+  PrintAt(26, kPreviewColumn, "Max HP:", false);
   PrintNumber(hero.endurance + hero.strength + hero.strengthMod + hero.enduranceMod, true);
-  MoveCursor(28, kPreviewColumn);
-  PrintText("Xp:", false);
+  PrintAt(28, kPreviewColumn, "Xp:", false);
   PrintNumber(hero.experience, true);
 
-  // Scratch items, made only to show the damage and armor class the kit will have.
-  std::string name;
-  Item weapon{};
-  weapon.category = kWeapon;
-  weapon.id = StartingWeaponKind(name);
-  GenerateWeapon(weapon, 0);
-  MoveCursor(32, kPreviewColumn);
-  PrintText("Weapon: " + name, false);
-  SetColour(kHeadingColour, kBlack);
-  PrintText(" (Dam: " + NumberText(weapon.word[kWeaponDamage]) + ")", true);
-
-  SetColour(kTextColour, kBlack);
-  Item armor{};
-  armor.category = kArmor;
-  armor.id = StartingArmorKind(name);
-  GenerateArmor(armor, 0);
-  MoveCursor(34, kPreviewColumn);
-  PrintText("Armor: " + name, false);
-  SetColour(kHeadingColour, kBlack);
-  PrintText(" (AC: " + NumberText(armor.word[kArmorAc]) + ")", true);
+  // The kit's own weapon and armor are made again later: only the kind's numbers will match.
+  for (const PreviewItem& preview : kPreviewItems) {
+    std::string name;
+    Item scratch{};
+    scratch.category = preview.category;
+    scratch.id = preview.kind(name);
+    preview.generate(scratch, 0);
+    SetColour(kTextColour, kPageBackground);
+    PrintAt(preview.row, kPreviewColumn, preview.label + name, false);
+    SetColour(kHeadingColour, kPageBackground);
+    PrintText(preview.valueLabel + NumberText(scratch.word[preview.valueWord]) + ")", true);
+  }
 }
 
 void GenerateCharacter() {
-  SetColour(kTextColour, kBlack);
+  SetColour(kTextColour, kPageBackground);
   ClearScreen();
   PlayMusic("intofray.mid");
   RollAndShow();
@@ -109,11 +110,11 @@ void GenerateCharacter() {
     WaitKey();
     key = ReadKey();
     if (key == "R" || key == "r") {
-      SetColour(kTextColour, kBlack);
+      SetColour(kTextColour, kPageBackground);
       ClearScreen();
       RollAndShow();
     }
-  } while (key != std::string(1, kEnter));
+  } while (key != kEnterKey);
   AskName();
   GiveStartingKit();
   StopMusic();

@@ -5,6 +5,7 @@
 
 #include "character/derived.h"
 #include "character/improvement.h"
+#include "character/statistic_tables.h"
 #include "core/modes.h"
 #include "core/random.h"
 #include "core/records.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int kAttributePrice = 1000;
 constexpr int kVisionCap = 20;
 constexpr int kRecoveryCap = 99;
-constexpr int kFirstSkillNumber = 8;
+constexpr int kFirstSkillNumber = kAttributeCount + 1;
 
 // The skills in record order, numbered from 8 on the screen.
 struct SkillOffer {
@@ -44,49 +45,25 @@ constexpr SkillOffer kSkillOffers[kSkillCount] = {
     {60, "Use magic item requires 60 xp to upgrade. Press any key."},
 };
 
-void Toggle(int& flag) { flag = flag == 1 ? 0 : 1; }
+// Attribute n of the screen: what else grows with it, and the cap it may not pass.
+struct AttributeOffer {
+  int32_t Character::*value;
+  void (*grow)();  // run after the attribute rose; none for vision and recovery
+  int cap;         // 0: no cap
+  const char* capRefusal;
+};
 
-// Raises attribute n (1..7) by one and grows what rests on it. Returns 0 with the refusal when
-// vision or recovery is already at its cap.
-int RaiseAttribute(int n, std::string& refusal) {
-  switch (n) {
-    case 1:
-      hero.strength += 1;
-      RecomputeMaxHp();
-      break;
-    case 2:
-      hero.endurance += 1;
-      RecomputeMaxHp();
-      break;
-    case 3:
-      hero.dexterity += 1;
-      RaiseDexteritySkills();
-      break;
-    case 4:
-      hero.agility += 1;
-      RaiseAgilitySkills();
-      break;
-    case 5:
-      hero.intelligence += 1;
-      RaiseIntelligenceSkills();
-      break;
-    case 6:
-      if (hero.vision >= kVisionCap) {
-        refusal = "Vision is already at max amount.";
-        return 0;
-      }
-      hero.vision += 1;
-      break;
-    default:
-      if (hero.recovery >= kRecoveryCap) {
-        refusal = "Recovery is already at max amount.";
-        return 0;
-      }
-      hero.recovery += 1;
-      break;
-  }
-  return 1;
-}
+constexpr AttributeOffer kAttributeOffers[kAttributeCount] = {
+    {&Character::strength, RecomputeMaxHp, 0, nullptr},
+    {&Character::endurance, RecomputeMaxHp, 0, nullptr},
+    {&Character::dexterity, RaiseDexteritySkills, 0, nullptr},
+    {&Character::agility, RaiseAgilitySkills, 0, nullptr},
+    {&Character::intelligence, RaiseIntelligenceSkills, 0, nullptr},
+    {&Character::vision, nullptr, kVisionCap, "Vision is already at max amount."},
+    {&Character::recovery, nullptr, kRecoveryCap, "Recovery is already at max amount."},
+};
+
+void Toggle(int& flag) { flag = flag == 1 ? 0 : 1; }
 
 }  // namespace
 
@@ -111,7 +88,7 @@ void ApplySecretWord(const std::string& text) {
 }
 
 int ImprovementPrice(int n) {
-  if (n >= 1 && n <= 7) return kAttributePrice;
+  if (n >= 1 && n <= kAttributeCount) return kAttributePrice;
   if (n >= kFirstSkillNumber && n < kFirstSkillNumber + kSkillCount) {
     return kSkillOffers[n - kFirstSkillNumber].price;
   }
@@ -120,12 +97,18 @@ int ImprovementPrice(int n) {
 
 int ImproveStatistic(int n, std::string& refusal) {
   refusal.clear();
-  if (n >= 1 && n <= 7) {
+  if (n >= 1 && n <= kAttributeCount) {
     if (hero.experience < kAttributePrice) {
       refusal = "Attributes require at least 1000 xp to upgrade. Press any key.";
       return 0;
     }
-    if (RaiseAttribute(n, refusal) == 0) return 0;
+    const AttributeOffer& offer = kAttributeOffers[n - 1];
+    if (offer.cap != 0 && hero.*offer.value >= offer.cap) {
+      refusal = offer.capRefusal;
+      return 0;
+    }
+    hero.*offer.value += 1;
+    if (offer.grow != nullptr) offer.grow();
     hero.experience -= kAttributePrice;
     return 1;
   }

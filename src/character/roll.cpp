@@ -16,24 +16,30 @@ struct StartingKind {
   const char* previewName;
 };
 
-enum WeaponFamily { kMeleeFamily = 1, kSwordFamily, kAxeFamily, kSpearFamily, kMaceFamily,
-                    kFlailFamily };
+enum WeaponFamily {
+  kMeleeFamily = 1,
+  kSwordFamily,
+  kAxeFamily,
+  kSpearFamily,
+  kMaceFamily,
+  kFlailFamily
+};
 
 // The preview names are this screen's own; the catalogue spells some of them differently.
 constexpr StartingKind kStartingWeapons[] = {
-    {kMeleeFamily, 50, 604, "Dagger"},         {kMeleeFamily, 60, 605, "Longknife"},
-    {kMeleeFamily, 65, 602, "War Club"},       {kSwordFamily, 50, 606, "Small Sword"},
-    {kSwordFamily, 65, 607, "Short Sword"},    {kSwordFamily, 80, 608, "Rapier"},
-    {kSwordFamily, 90, 610, "Scimitar"},       {kSwordFamily, 100, 609, "Broadsword"},
-    {kAxeFamily, 50, 624, "Hand-axe"},         {kAxeFamily, 80, 625, "Battle Axe"},
+    {kMeleeFamily, 50, 604, "Dagger"},           {kMeleeFamily, 60, 605, "Longknife"},
+    {kMeleeFamily, 65, 602, "War Club"},         {kSwordFamily, 50, 606, "Small Sword"},
+    {kSwordFamily, 65, 607, "Short Sword"},      {kSwordFamily, 80, 608, "Rapier"},
+    {kSwordFamily, 90, 610, "Scimitar"},         {kSwordFamily, 100, 609, "Broadsword"},
+    {kAxeFamily, 50, 624, "Hand-axe"},           {kAxeFamily, 80, 625, "Battle Axe"},
     {kAxeFamily, 100, 626, "Gothic Battle Axe"}, {kSpearFamily, 50, 617, "Quarter-staff"},
-    {kSpearFamily, 60, 618, "Long Staff"},     {kSpearFamily, 70, 620, "Light Spear"},
-    {kSpearFamily, 80, 619, "Polearm"},        {kSpearFamily, 90, 621, "Heavy Spear"},
-    {kSpearFamily, 100, 622, "Trident"},       {kMaceFamily, 50, 630, "Small Mace"},
-    {kMaceFamily, 60, 631, "Battle Mace"},     {kMaceFamily, 70, 632, "Spiked Mace"},
-    {kMaceFamily, 80, 633, "Double-ball Mace"}, {kMaceFamily, 100, 634, "War Hammer"},
-    {kFlailFamily, 50, 639, "Bull Whip"},      {kFlailFamily, 60, 636, "Ball Flail"},
-    {kFlailFamily, 80, 637, "Spiked Flail"},   {kFlailFamily, 90, 638, "Morning Star"},
+    {kSpearFamily, 60, 618, "Long Staff"},       {kSpearFamily, 70, 620, "Light Spear"},
+    {kSpearFamily, 80, 619, "Polearm"},          {kSpearFamily, 90, 621, "Heavy Spear"},
+    {kSpearFamily, 100, 622, "Trident"},         {kMaceFamily, 50, 630, "Small Mace"},
+    {kMaceFamily, 60, 631, "Battle Mace"},       {kMaceFamily, 70, 632, "Spiked Mace"},
+    {kMaceFamily, 80, 633, "Double-ball Mace"},  {kMaceFamily, 100, 634, "War Hammer"},
+    {kFlailFamily, 50, 639, "Bull Whip"},        {kFlailFamily, 60, 636, "Ball Flail"},
+    {kFlailFamily, 80, 637, "Spiked Flail"},     {kFlailFamily, 90, 638, "Morning Star"},
 };
 
 constexpr StartingKind kStartingArmors[] = {

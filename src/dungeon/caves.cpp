@@ -1,10 +1,9 @@
 // The cave generator: a digging walk with round blobs of floor and the occasional pond.
-#include "dungeon/generator.h"
-
 #include <algorithm>
 
 #include "core/dice.h"
 #include "core/records.h"
+#include "dungeon/generator.h"
 
 namespace {
 
@@ -20,11 +19,16 @@ constexpr int kBlobMax = 78;
 // Whether the walker may take one step in the straight direction d from (x, y).
 bool MayWalk(int d, int x, int y) {
   switch (d) {
-    case kNorth: return y > kWalkerMin;
-    case kSouth: return y < kWalkerMax;
-    case kWest: return x > kWalkerMin;
-    case kEast: return x < kWalkerMax;
-    default: return false;
+    case kNorth:
+      return y > kWalkerMin;
+    case kSouth:
+      return y < kWalkerMax;
+    case kWest:
+      return x > kWalkerMin;
+    case kEast:
+      return x < kWalkerMax;
+    default:
+      return false;
   }
 }
 

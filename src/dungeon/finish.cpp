@@ -1,10 +1,9 @@
 // The finishing pass of a new level: stairs, the character, darkness, doors, stocking, vaults.
-#include "dungeon/generator.h"
-
 #include "actions/loudness.h"
 #include "core/dice.h"
 #include "core/noise.h"
 #include "core/records.h"
+#include "dungeon/generator.h"
 #include "dungeon/stocking.h"
 
 namespace {

@@ -66,8 +66,8 @@ void DescribeCounts(std::ostringstream& out) {
       if (level.vault[cell] == 1) ++vaultCells;
     }
   }
-  out << "  floor " << floor << ", water " << water << ", doors " << doors << " (locked "
-      << locked << "), secret walls " << secretWalls << ", vault cells " << vaultCells << "\n";
+  out << "  floor " << floor << ", water " << water << ", doors " << doors << " (locked " << locked
+      << "), secret walls " << secretWalls << ", vault cells " << vaultCells << "\n";
 }
 
 void DescribeStock(std::ostringstream& out) {
@@ -87,9 +87,8 @@ void DescribeStock(std::ostringstream& out) {
       }
       const int32_t* trap = level.traps[Cell(x, y)];
       if (trap[kTrapPresent] != 0) {
-        out << "  trap at (" << x << "," << y << "): damage " << trap[kTrapDamage]
-            << " difficulty " << trap[kTrapDifficulty] << " picture " << trap[kTrapPicture]
-            << "\n";
+        out << "  trap at (" << x << "," << y << "): damage " << trap[kTrapDamage] << " difficulty "
+            << trap[kTrapDifficulty] << " picture " << trap[kTrapPicture] << "\n";
       }
     }
   }
@@ -106,8 +105,8 @@ std::string DescribeLevel(bool withMap) {
   } else {
     out << "none";
   }
-  out << ", character (" << hero.x << "," << hero.y << "), dark " << level.dark
-      << ", checksum " << std::hex << LevelChecksum() << std::dec << "\n";
+  out << ", character (" << hero.x << "," << hero.y << "), dark " << level.dark << ", checksum "
+      << std::hex << LevelChecksum() << std::dec << "\n";
   DescribeCounts(out);
   DescribeStock(out);
   if (withMap) {

@@ -1,9 +1,8 @@
 // The rooms-and-corridors generator: square rooms in solid rock, each joined to the one before.
-#include "dungeon/generator.h"
-
 #include "core/dice.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "dungeon/generator.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The vaults: sealed rooms dug into leftover rock, each with a tunnel ending in a secret wall.
-#include "dungeon/generator.h"
-
 #include "core/dice.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "dungeon/generator.h"
 #include "dungeon/stocking.h"
 
 namespace {
@@ -12,11 +11,16 @@ namespace {
 // the cell beyond it stays inside 2..77.
 bool WithinTunnelLimit(int dir, CellPos c) {
   switch (dir) {
-    case kNorth: return c.y - 1 > 1;
-    case kSouth: return c.y + 1 < 78;
-    case kWest: return c.x - 1 > 1;
-    case kEast: return c.x + 1 < 78;
-    default: return false;
+    case kNorth:
+      return c.y - 1 > 1;
+    case kSouth:
+      return c.y + 1 < 78;
+    case kWest:
+      return c.x - 1 > 1;
+    case kEast:
+      return c.x + 1 < 78;
+    default:
+      return false;
   }
 }
 
@@ -27,10 +31,14 @@ CellPos TunnelStart(int dir, int x, int y, int s) {
   const int midX = RoundHalfEven(x + s / 2.0);
   const int midY = RoundHalfEven(y + s / 2.0);
   switch (dir) {
-    case kNorth: return {midX, y - 1};
-    case kSouth: return {midX, y + s + 1};
-    case kWest: return {x - 1, midY};
-    default: return {x + s + 1, midY};
+    case kNorth:
+      return {midX, y - 1};
+    case kSouth:
+      return {midX, y + s + 1};
+    case kWest:
+      return {x - 1, midY};
+    default:
+      return {x + s + 1, midY};
   }
 }
 

@@ -52,11 +52,6 @@ int MagicSkill(Skill skill) {
   return RoundHalfEven(hero.skills[skill] / 10.0 + hero.skillMods[skill] + hero.intelligenceMod);
 }
 
-void GrantExperience(int amount) {
-  hero.experience += amount;
-  hero.totalExperience += amount;
-}
-
 void Heal(int amount) {
   hero.hp += amount;
   hero.hp = std::min(hero.hp, hero.maxHp);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "items/catalogue.h"
-#include "presentation/status.h"
 #include "presentation/screen.h"
+#include "presentation/status.h"
 
 namespace {
 

@@ -72,18 +72,28 @@ void PutOnJewel(Item& worn) {
   if (worn.word[kJewelEvaluated] == 1) ApplyMagicEffect(worn);
 }
 
+// The one-item slots (neck, armor): an empty slot takes the item, an uncursed occupant is
+// exchanged for it, a cursed one stays and the refusal is shown. True when the item went on.
+bool PutIntoSingleSlot(Item& slot, Item& packItem, int cursedWord, const char* refusal) {
+  if (slot.category == 0) {
+    MoveInto(slot, packItem);
+  } else if (slot.word[cursedWord] != 1) {
+    SwapItems(slot, packItem);
+  } else {
+    ShowInventoryMessage(refusal);
+    return false;
+  }
+  return true;
+}
+
 void WearNecklace(Item& packItem) {
   Item& neck = hero.neck;
-  if (neck.category == 0) {
-    MoveInto(neck, packItem);
-  } else if (neck.word[kJewelCursed] != 1) {
-    if (neck.word[kJewelEvaluated] == 1) RemoveMagicEffect(neck);
-    SwapItems(neck, packItem);
-  } else {
-    ShowInventoryMessage("Cannot remove cursed necklace.");
-    return;
+  // The necklace that comes off takes its effect with it.
+  const bool exchanged = neck.category != 0 && neck.word[kJewelCursed] != 1;
+  if (exchanged && neck.word[kJewelEvaluated] == 1) RemoveMagicEffect(neck);
+  if (PutIntoSingleSlot(neck, packItem, kJewelCursed, "Cannot remove cursed necklace.")) {
+    PutOnJewel(neck);
   }
-  PutOnJewel(neck);
 }
 
 void WearRing(Item& packItem) {
@@ -137,16 +147,9 @@ void WieldShield(Item& packItem) {
 
 void WearArmor(Item& packItem) {
   if (!StrongEnough(packItem, kArmorStrength, "Not enough strength to wield armor.")) return;
-  Item& armor = hero.armor;
-  if (armor.category == 0) {
-    MoveInto(armor, packItem);
-  } else if (armor.word[kArmorCursed] != 1) {
-    SwapItems(armor, packItem);
-  } else {
-    ShowInventoryMessage("Cannot remove cursed armor.");
-    return;
+  if (PutIntoSingleSlot(hero.armor, packItem, kArmorCursed, "Cannot remove cursed armor.")) {
+    RevealCurse(hero.armor);
   }
-  RevealCurse(armor);
 }
 
 void CarryLight(Item& packItem) {

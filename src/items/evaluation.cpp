@@ -1,18 +1,10 @@
 // The evaluation check and what success reveals and grants.
 #include "items/evaluation.h"
 
+#include "character/derived.h"
 #include "core/dice.h"
 #include "items/catalogue.h"
 #include "items/inventory_screen.h"
-
-namespace {
-
-void GrantExperience(int amount) {
-  hero.experience += amount;
-  hero.totalExperience += amount;
-}
-
-}  // namespace
 
 void EvaluateItem(Item& item) {
   // Supplies, lights and ammunition have nothing to reveal; checking them would hand out

@@ -87,6 +87,8 @@ void GenerateProtection(Item& item, int cursed, int category, int defenseModWord
 void CreateFloorItem(int x, int y) {
   if (x < 0 || x >= kGridSize || y < 0 || y >= kGridSize) return;
   Item& item = level.floorItems[Cell(x, y)];
+  // The new item replaces the old one whole: no word of it may survive into the new one.
+  ClearItem(item);
   item.category = RandomRange(1, kCategoryCount);
   const int id = RandomItemId(item.category);
   FillItem(id, item);

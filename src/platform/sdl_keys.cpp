@@ -14,12 +14,24 @@ struct ExtendedKey {
 // The keypad digits double the keys printed on them whatever NumLock says; 5 doubles nothing
 // and so gives no key (code 0).
 constexpr std::array<ExtendedKey, 18> kExtendedKeys = {{
-    {SDL_SCANCODE_UP, 'H'},       {SDL_SCANCODE_DOWN, 'P'},     {SDL_SCANCODE_LEFT, 'K'},
-    {SDL_SCANCODE_RIGHT, 'M'},    {SDL_SCANCODE_HOME, 'G'},     {SDL_SCANCODE_PAGEUP, 'I'},
-    {SDL_SCANCODE_END, 'O'},      {SDL_SCANCODE_PAGEDOWN, 'Q'}, {SDL_SCANCODE_F12, 'X'},
-    {SDL_SCANCODE_KP_7, 'G'},     {SDL_SCANCODE_KP_8, 'H'},     {SDL_SCANCODE_KP_9, 'I'},
-    {SDL_SCANCODE_KP_4, 'K'},     {SDL_SCANCODE_KP_5, 0},       {SDL_SCANCODE_KP_6, 'M'},
-    {SDL_SCANCODE_KP_1, 'O'},     {SDL_SCANCODE_KP_2, 'P'},     {SDL_SCANCODE_KP_3, 'Q'},
+    {SDL_SCANCODE_UP, 'H'},
+    {SDL_SCANCODE_DOWN, 'P'},
+    {SDL_SCANCODE_LEFT, 'K'},
+    {SDL_SCANCODE_RIGHT, 'M'},
+    {SDL_SCANCODE_HOME, 'G'},
+    {SDL_SCANCODE_PAGEUP, 'I'},
+    {SDL_SCANCODE_END, 'O'},
+    {SDL_SCANCODE_PAGEDOWN, 'Q'},
+    {SDL_SCANCODE_F12, 'X'},
+    {SDL_SCANCODE_KP_7, 'G'},
+    {SDL_SCANCODE_KP_8, 'H'},
+    {SDL_SCANCODE_KP_9, 'I'},
+    {SDL_SCANCODE_KP_4, 'K'},
+    {SDL_SCANCODE_KP_5, 0},
+    {SDL_SCANCODE_KP_6, 'M'},
+    {SDL_SCANCODE_KP_1, 'O'},
+    {SDL_SCANCODE_KP_2, 'P'},
+    {SDL_SCANCODE_KP_3, 'Q'},
 }};
 
 // Keys that never produce text input and have a plain character code of their own.

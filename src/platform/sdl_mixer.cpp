@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sdl_window.h"
 
 namespace {
 
@@ -19,9 +18,9 @@ constexpr int kGameVolumeMax = 256;
 
 // General MIDI soundfonts where Debian and other systems put them; the small one first.
 constexpr std::array<const char*, 7> kSoundFonts = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",      "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",    "/usr/share/soundfonts/default.sf2",
-    "/usr/share/soundfonts/FluidR3_GM.sf2",    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
+    "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
     "/usr/share/soundfonts/TimGM6mb.sf2",
 };
 
@@ -74,8 +73,6 @@ bool PlatformSoundInit() {
   Mix_Init(MIX_INIT_MID);
   if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    QuitSdlWhenUnused();
     return false;
   }
   Mix_AllocateChannels(kChannels);
@@ -100,9 +97,9 @@ void PlatformSoundClose() {
   playingSong = 0;
   mixerOpen = false;
   Mix_CloseAudio();
+  // The audio subsystem stays up, like the video one (see PlatformCloseWindow): shutting it down
+  // would unload the sound server's library before the leak check.
   Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  QuitSdlWhenUnused();
 }
 
 int PlatformSampleLoad(const char* path) {

@@ -51,9 +51,9 @@ void PlatformOpenWindow(const char* title) {
   int scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = FirstWindowScale(usable.w, usable.h);
-  window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kScreenWidth * scale, kScreenHeight * scale,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                       kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) FailToOpen("window");
   SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
   renderer = CreateRenderer();
@@ -105,15 +105,11 @@ void PlatformCloseWindow() {
   renderer = nullptr;
   window = nullptr;
   shownPage.clear();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  QuitSdlWhenUnused();
+  // SDL's video side stays up until the process ends: shutting it down closes the display, which
+  // unloads the GL driver, and the leak checker can then no longer tell the driver's leftovers
+  // from ours. The game ends right after closing the window anyway.
 }
 
-void QuitSdlWhenUnused() {
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-}
-
-bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width,
-                        int& height) {
+bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width, int& height) {
   return LoadBitmapFile(path, pixels, width, height);
 }

@@ -15,6 +15,3 @@ SDL_Rect LetterboxRect(int outputWidth, int outputHeight);
 void RepaintWindow();
 // Switches between a window and desktop fullscreen.
 void ToggleFullscreen();
-
-// Ends SDL once neither the window nor the mixer uses it any more.
-void QuitSdlWhenUnused();

@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+// Frames and status rows are drawn alongside the log; callers reach them through this header too.
+#include "presentation/status.h"
+
 constexpr int kMessageLines = 10;
 // The last ten messages, element 0 the newest; kept in memory only, never saved.
 extern std::array<std::string, kMessageLines> messageLog;

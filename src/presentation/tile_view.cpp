@@ -130,6 +130,7 @@ void DrawView() {
   SetPages(kHiddenPage, kShownPage);
   const int radius = SightRadius();
   const CellPos origin = ViewOrigin(hero.x, hero.y);
+  BeginPictureBatch();
   for (int i = 0; i < kViewColumns; ++i) {
     for (int j = 0; j < kViewRows; ++j) {
       DrawViewCell(origin.x + i, origin.y + j, kTileSize * i, kTileSize * j, radius);
@@ -139,6 +140,7 @@ void DrawView() {
   const int px = kTileSize * (hero.x - origin.x);
   const int py = kTileSize * (hero.y - origin.y);
   DrawPicture(MapPicture(kCharacterTile), px, py, true);
+  EndPictureBatch();
   DrawHealthBar(px, py, static_cast<float>(hero.hp) / static_cast<float>(hero.maxHp));
 
   DrawStatusLine();

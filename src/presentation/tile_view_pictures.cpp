@@ -2,6 +2,7 @@
 #include "presentation/tile_view_pictures.h"
 
 #include <array>
+#include <vector>
 
 #include "presentation/tile_sheets.h"
 
@@ -120,6 +121,15 @@ int TableTile(const std::array<int, N>& table, int first, int code) {
   return table[index];
 }
 
+// The pictures cut so far in the open batch, each a copy of the scratch tile after its cut.
+struct CutPicture {
+  const Image* sheet;
+  int column;
+  Image tile;
+};
+bool batchOpen = false;
+std::vector<CutPicture> cutPictures;
+
 }  // namespace
 
 Picture MapPicture(int tile) { return MapTileOf(tile); }
@@ -162,5 +172,26 @@ Picture MonsterPicture(int kind) {
 
 void DrawPicture(Picture picture, int px, int py, bool transparent) {
   if (picture.sheet == nullptr) return;
+  if (!batchOpen) {
+    DrawSheetPicture(*picture.sheet, picture.column, px, py, transparent);
+    return;
+  }
+  for (const CutPicture& cut : cutPictures) {
+    if (cut.sheet == picture.sheet && cut.column == picture.column) {
+      DrawTile(cut.tile, px, py, transparent);
+      return;
+    }
+  }
   DrawSheetPicture(*picture.sheet, picture.column, px, py, transparent);
+  cutPictures.push_back({picture.sheet, picture.column, scratchTile});
+}
+
+void BeginPictureBatch() {
+  cutPictures.clear();
+  batchOpen = true;
+}
+
+void EndPictureBatch() {
+  batchOpen = false;
+  cutPictures.clear();
 }

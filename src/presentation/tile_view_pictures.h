@@ -35,7 +35,12 @@ Picture ItemPicture(const Item& item);
 Picture MonsterPicture(int kind);
 
 // Cuts the picture into the scratch tile and draws it with its top-left corner at (px, py).
+// Within a redraw batch each picture is cut only the first time it is drawn.
 void DrawPicture(Picture picture, int px, int py, bool transparent);
+// A redraw draws hundreds of pictures from a few dozen kinds, and the sheets cannot change while
+// it runs: between these two calls a picture already cut is drawn again without cutting it anew.
+void BeginPictureBatch();
+void EndPictureBatch();
 
 // The item's kind: 901..906 for the crown and orbs, the id for ordinary items, else 0.
 int ItemKindCode(const Item& item);

@@ -29,8 +29,7 @@ struct Bitmap {
 
 Bitmap Load(const std::string& path) {
   Bitmap bitmap;
-  EXPECT_TRUE(PlatformLoadBitmap(path.c_str(), bitmap.pixels, bitmap.width, bitmap.height))
-      << path;
+  EXPECT_TRUE(PlatformLoadBitmap(path.c_str(), bitmap.pixels, bitmap.width, bitmap.height)) << path;
   return bitmap;
 }
 
@@ -51,8 +50,8 @@ bool ColumnIsClear(const Bitmap& sheet, int column) {
 }
 
 // The item pictures the game draws: tiles by number and pictures by pixel column.
-constexpr int kItemTiles[] = {21, 17, 22, 0, 6, 1, 18, 14, 16, 9, 29, 20, 2,
-                              13, 5,  15, 11, 27, 3, 10, 4, 12, 28, 26};
+constexpr int kItemTiles[] = {21, 17, 22, 0,  6,  1,  18, 14, 16, 9,  29, 20,
+                              2,  13, 5,  15, 11, 27, 3,  10, 4,  12, 28, 26};
 struct OffGrid {
   int column;
   const char* what;
@@ -65,10 +64,9 @@ constexpr int kMonsterTiles[] = {0,  8,  11, 2,  4,  44, 7,  15, 17, 19, 21, 22,
                                  5,  43, 10, 1,  3,  6,  13, 16, 18, 35, 20, 23, 24,
                                  27, 29, 31, 39, 34, 36, 12, 9,  22, 46, 48, 50, 14};
 // Weapon tile of weapons 601 to 649, in id order.
-constexpr int kWeaponTiles[] = {11, 47, 12, 13, 25, 42, 39, 36, 8,  37, 23, 27, 10,
-                                17, 32, 20, 35, 26, 33, 29, 22, 45, 16, 19, 0,  15,
-                                46, 18, 34, 41, 5,  44, 14, 48, 30, 1,  43, 31, 9,
-                                3,  6,  40, 38, 24, 7,  28, 21, 4,  2};
+constexpr int kWeaponTiles[] = {11, 47, 12, 13, 25, 42, 39, 36, 8,  37, 23, 27, 10, 17, 32, 20, 35,
+                                26, 33, 29, 22, 45, 16, 19, 0,  15, 46, 18, 34, 41, 5,  44, 14, 48,
+                                30, 1,  43, 31, 9,  3,  6,  40, 38, 24, 7,  28, 21, 4,  2};
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -81,9 +79,9 @@ TEST(ArtFiles, EveryPictureHasItsExactSize) {
   struct Case {
     const char* path;
     int width, height;
-  } cases[] = {{"gfx/map.bmp", 320, 16},      {"gfx/item.bmp", 480, 16},
-               {"gfx/monster.bmp", 832, 16},  {"gfx/weapon.bmp", 784, 16},
-               {"gfx/title.bmp", 640, 480},   {"gfx/dead.bmp", 640, 480},
+  } cases[] = {{"gfx/map.bmp", 320, 16},     {"gfx/item.bmp", 480, 16},
+               {"gfx/monster.bmp", 832, 16}, {"gfx/weapon.bmp", 784, 16},
+               {"gfx/title.bmp", 640, 480},  {"gfx/dead.bmp", 640, 480},
                {"gfx/win.bmp", 640, 480}};
   for (const Case& c : cases) {
     Bitmap bitmap = Load(c.path);
@@ -160,8 +158,8 @@ TEST(ArtTool, BmpRowsRunBottomUpAndArePaddedToFourBytes) {
   EXPECT_EQ(bytes[28], 24);  // bits per pixel
   // First stored row is the bottom one, blue first, padded with three zero bytes.
   std::vector<uint8_t> bottom(bytes.begin() + 54, bytes.begin() + 66);
-  EXPECT_EQ(bottom, (std::vector<uint8_t>{0x0C, 0x0B, 0x0A, 0x0F, 0x0E, 0x0D, 0x12, 0x11, 0x10,
-                                          0, 0, 0}));
+  EXPECT_EQ(bottom,
+            (std::vector<uint8_t>{0x0C, 0x0B, 0x0A, 0x0F, 0x0E, 0x0D, 0x12, 0x11, 0x10, 0, 0, 0}));
 }
 
 TEST(ArtTool, OverlappingPicturesMustAgreeOnEverySharedPixel) {

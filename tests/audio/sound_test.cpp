@@ -1,7 +1,8 @@
 // Sound effects, music and volume against the headless mixer's record of calls.
+#include "audio/sound.h"
+
 #include <string>
 
-#include "audio/sound.h"
 #include "audio/sound_fixture.h"
 #include "core/records.h"
 #include "platform/headless.h"
@@ -66,8 +67,7 @@ TEST_F(SoundTest, PlayMusicPicksTheDepthsSongOrTheNamedOne) {
   AddSoundFile("intofray.mid");
   musicVolume = 90;
   PlayMusic("");
-  EXPECT_EQ(TakeLog(),
-            (Lines{"song load sounds/7.mid -> 1", "song volume 1 90", "song play 1"}));
+  EXPECT_EQ(TakeLog(), (Lines{"song load sounds/7.mid -> 1", "song volume 1 90", "song play 1"}));
   EXPECT_EQ(musicSong, 1);
   EXPECT_EQ(musicPlaying, 1);
 
@@ -100,8 +100,8 @@ TEST_F(SoundTest, VolumeStaysWithinItsRangeAndAppliesToTheCurrentSong) {
     int start, delta, end;
   };
   musicSong = 5;
-  for (const Case& c : {Case{128, 2, 130}, Case{255, 2, 256}, Case{256, 2, 256},
-                        Case{1, -2, 0}, Case{0, -2, 0}, Case{2, -2, 0}}) {
+  for (const Case& c : {Case{128, 2, 130}, Case{255, 2, 256}, Case{256, 2, 256}, Case{1, -2, 0},
+                        Case{0, -2, 0}, Case{2, -2, 0}}) {
     musicVolume = c.start;
     ChangeMusicVolume(c.delta);
     EXPECT_EQ(musicVolume, c.end) << c.start << " " << c.delta;

@@ -1,7 +1,8 @@
 // The character sheet read back from the screen: labels, numbers, modifiers and colours.
+#include "character/character_sheet.h"
+
 #include <gtest/gtest.h>
 
-#include "character/character_sheet.h"
 #include "core/records.h"
 #include "screen_text.h"
 #include "support/screen_fixture.h"
@@ -43,12 +44,12 @@ TEST_F(CharacterSheetTest, LeftColumnShowsAttributesModifiersAndTotals) {
     int row;
     const char* text;
   } lines[] = {
-      {6, "Attributes (Modifier)"}, {8, "Strength: 75 (+0)"},   {10, "Endurance: 80 (-3)"},
-      {12, "Dexterity: 100 (+12)"}, {14, "Agility: 61 (+0)"},   {16, "Intelligence: 99 (+0)"},
-      {18, "Vision: 4 (+0)"},       {20, "Recovery: 30 (+0)"},  {24, "To-Hit mod: +0"},
-      {26, "Damage mod: +5"},       {28, "Defense mod:-3"},     {30, "Armor mod: +10"},
-      {32, "Magic Att mod:-12"},    {34, "Magic Def mod: +7"},  {38, "Max HP: 152"},
-      {40, "Current HP:-4"},        {42, "Experience: 0"},      {44, "Total Exp: 1234"},
+      {6, "Attributes (Modifier)"}, {8, "Strength: 75 (+0)"},  {10, "Endurance: 80 (-3)"},
+      {12, "Dexterity: 100 (+12)"}, {14, "Agility: 61 (+0)"},  {16, "Intelligence: 99 (+0)"},
+      {18, "Vision: 4 (+0)"},       {20, "Recovery: 30 (+0)"}, {24, "To-Hit mod: +0"},
+      {26, "Damage mod: +5"},       {28, "Defense mod:-3"},    {30, "Armor mod: +10"},
+      {32, "Magic Att mod:-12"},    {34, "Magic Def mod: +7"}, {38, "Max HP: 152"},
+      {40, "Current HP:-4"},        {42, "Experience: 0"},     {44, "Total Exp: 1234"},
   };
   for (const auto& line : lines) {
     EXPECT_EQ(TextAt(line.row, 1, 29), std::string(" ") + line.text) << "row " << line.row;
@@ -59,20 +60,21 @@ TEST_F(CharacterSheetTest, LeftColumnShowsAttributesModifiersAndTotals) {
 }
 
 TEST_F(CharacterSheetTest, RightColumnListsTheSkillsInRecordOrder) {
-  const char* labels[kSkillCount] = {
-      "Melee Combat:", "Dodge:",       "Scan:",        "Sword:",  "Axe:",
-      "Spear:",        "Mace:",        "Flail:",       "Bow:",    "Crossbow:",
-      "Shield:",       "Combat Awareness:", "Stealth:", "Search:", "Disarm Trap:",
-      "Picklock:",     "Read Ancient:", "Evalulate Magic Item:", "Use Magic Item:"};
+  const char* labels[kSkillCount] = {"Melee Combat:",  "Dodge:",        "Scan:",
+                                     "Sword:",         "Axe:",          "Spear:",
+                                     "Mace:",          "Flail:",        "Bow:",
+                                     "Crossbow:",      "Shield:",       "Combat Awareness:",
+                                     "Stealth:",       "Search:",       "Disarm Trap:",
+                                     "Picklock:",      "Read Ancient:", "Evalulate Magic Item:",
+                                     "Use Magic Item:"};
   EXPECT_EQ(TextAt(6, 30), "Skills (Modifier)");
   EXPECT_EQ(ScreenForegroundAt(0, 6, 30), 0xFFFF00u);
   for (int skill = 0; skill < kSkillCount; ++skill) {
     const std::string modifier = skill == kDodgeSkill      ? "-2"
                                  : skill == kEvaluateSkill ? "+15"
                                                            : "+0";
-    EXPECT_EQ(TextAt(8 + 2 * skill, 30),
-              std::string(labels[skill]) + " " + std::to_string(30 + skill) + " (" + modifier +
-                  ")");
+    EXPECT_EQ(TextAt(8 + 2 * skill, 30), std::string(labels[skill]) + " " +
+                                             std::to_string(30 + skill) + " (" + modifier + ")");
     EXPECT_EQ(ScreenForegroundAt(0, 8 + 2 * skill, 30), 0xFFFFFFu);
   }
 }

@@ -6,34 +6,15 @@
 #include "character/improvement.h"
 #include "core/modes.h"
 #include "core/records.h"
+#include "improvement_fixture.h"
 #include "platform/headless.h"
-#include "scripted_draws.h"
 #include "screen_text.h"
-#include "support/screen_fixture.h"
+#include "scripted_draws.h"
 
 namespace {
 
-class ImprovementScreenTest : public ScreenTest {
+class ImprovementScreenTest : public ImprovementTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    cheatMode = 0;
-    eggMode = 0;
-    hero.strength = 75;
-    hero.endurance = 70;
-    hero.dexterity = 60;
-    hero.agility = 65;
-    hero.intelligence = 80;
-    hero.vision = 3;
-    hero.recovery = 20;
-    hero.maxHp = 145;
-    hero.hp = 145;
-    for (int skill = 0; skill < kSkillCount; ++skill) hero.skills[skill] = 40 + skill;
-  }
-  void TearDown() override {
-    cheatMode = 0;
-    eggMode = 0;
-  }
   // Runs the screen until the typed keys run out, which ends the game where it stands.
   static void RunUntilKeysRunOut() { EXPECT_THROW(ImproveCharacter(), ProgramEnded); }
 };
@@ -51,19 +32,19 @@ TEST_F(ImprovementScreenTest, PageListsAttributesSkillsPricesAndExperience) {
   EXPECT_EQ(TextAt(24, 2, 24), "Max HP = str + end");
   EXPECT_EQ(TextAt(6, 25), "Skills (required xp) (attr base)");
   const char* skills[kSkillCount] = {
-      "8 (30) (agl) Melee Combat:",  "9 (30) (agl) Dodge:",
-      "10 (40) (intl) Scan:",        "11 (40) (dext) Sword:",
-      "12 (60) (dext) Axe:",         "13 (40) (dext) Spear:",
-      "14 (30) (dext) Mace:",        "15 (60) (dext) Flail:",
-      "16 (50) (dext) Bow:",         "17 (30) (dext) Crossbow:",
-      "18 (40) (agl) Shield:",       "19 (30) (intl) Combat Awareness:",
-      "20 (50) (agl) Stealth:",      "21 (40) (intl) Search:",
-      "22 (50) (dext) Disarm Trap:", "23 (40) (dext) Picklock:",
-      "24 (40) (intl) Read Ancient:", "25 (30) (intl) Evalulate Magic Item:",
+      "8 (30) (agl) Melee Combat:",    "9 (30) (agl) Dodge:",
+      "10 (40) (intl) Scan:",          "11 (40) (dext) Sword:",
+      "12 (60) (dext) Axe:",           "13 (40) (dext) Spear:",
+      "14 (30) (dext) Mace:",          "15 (60) (dext) Flail:",
+      "16 (50) (dext) Bow:",           "17 (30) (dext) Crossbow:",
+      "18 (40) (agl) Shield:",         "19 (30) (intl) Combat Awareness:",
+      "20 (50) (agl) Stealth:",        "21 (40) (intl) Search:",
+      "22 (50) (dext) Disarm Trap:",   "23 (40) (dext) Picklock:",
+      "24 (40) (intl) Read Ancient:",  "25 (30) (intl) Evalulate Magic Item:",
       "26 (60) (intl) Use Magic Item:"};
   for (int skill = 0; skill < kSkillCount; ++skill) {
-    EXPECT_EQ(TextAt(8 + 2 * skill, 25), std::string(skills[skill]) + " " +
-                                             std::to_string(40 + skill));
+    EXPECT_EQ(TextAt(8 + 2 * skill, 25),
+              std::string(skills[skill]) + " " + std::to_string(40 + skill));
   }
   EXPECT_EQ(TextAt(52, 1), std::string(17, ' ') + "Enter number of stat to improve. Q to quit.");
   EXPECT_EQ(TextAt(56, 1), " Available Experience: 1234");
@@ -91,7 +72,7 @@ TEST_F(ImprovementScreenTest, QuitsAtOnceOnEitherQ) {
 
 TEST_F(ImprovementScreenTest, PurchasesSecretWordsAndARefusalInOneVisit) {
   hero.experience = 1030;
-  ScriptRange(1, 30, 4);                          // melee's gain
+  ScriptRange(1, 30, 4);                              // melee's gain
   for (int i = 0; i < 9; ++i) ScriptRange(1, 30, 2);  // the nine dexterity skills
   // The refusal's key press is kept: the "q" becomes the first character of the next line.
   HeadlessType("\rzorbquintal\r8\rplovinrux\r3abc\r0\r27\rsword\r1\rq\r");

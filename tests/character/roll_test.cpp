@@ -5,8 +5,8 @@
 #include <string>
 
 #include "character/generation.h"
-#include "character/scripted_draws.h"
 #include "core/records.h"
+#include "scripted_draws.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -71,20 +71,20 @@ struct WeaponCase {
 
 TEST_F(RollTest, StartingWeaponByBestSkillAndStrength) {
   const WeaponCase cases[] = {
-      {kMeleeSkill, 50, 604, "Dagger"},       {kMeleeSkill, 59, 604, "Dagger"},
-      {kMeleeSkill, 60, 605, "Longknife"},    {kMeleeSkill, 65, 602, "War Club"},
-      {kMeleeSkill, 100, 602, "War Club"},    {kSwordSkill, 64, 606, "Small Sword"},
-      {kSwordSkill, 65, 607, "Short Sword"},  {kSwordSkill, 89, 608, "Rapier"},
-      {kSwordSkill, 90, 610, "Scimitar"},     {kSwordSkill, 100, 609, "Broadsword"},
-      {kAxeSkill, 79, 624, "Hand-axe"},       {kAxeSkill, 80, 625, "Battle Axe"},
+      {kMeleeSkill, 50, 604, "Dagger"},           {kMeleeSkill, 59, 604, "Dagger"},
+      {kMeleeSkill, 60, 605, "Longknife"},        {kMeleeSkill, 65, 602, "War Club"},
+      {kMeleeSkill, 100, 602, "War Club"},        {kSwordSkill, 64, 606, "Small Sword"},
+      {kSwordSkill, 65, 607, "Short Sword"},      {kSwordSkill, 89, 608, "Rapier"},
+      {kSwordSkill, 90, 610, "Scimitar"},         {kSwordSkill, 100, 609, "Broadsword"},
+      {kAxeSkill, 79, 624, "Hand-axe"},           {kAxeSkill, 80, 625, "Battle Axe"},
       {kAxeSkill, 100, 626, "Gothic Battle Axe"}, {kSpearSkill, 59, 617, "Quarter-staff"},
-      {kSpearSkill, 69, 618, "Long Staff"},   {kSpearSkill, 70, 620, "Light Spear"},
-      {kSpearSkill, 80, 619, "Polearm"},      {kSpearSkill, 90, 621, "Heavy Spear"},
-      {kSpearSkill, 100, 622, "Trident"},     {kMaceSkill, 50, 630, "Small Mace"},
-      {kMaceSkill, 60, 631, "Battle Mace"},   {kMaceSkill, 70, 632, "Spiked Mace"},
-      {kMaceSkill, 99, 633, "Double-ball Mace"}, {kMaceSkill, 100, 634, "War Hammer"},
-      {kFlailSkill, 59, 639, "Bull Whip"},    {kFlailSkill, 60, 636, "Ball Flail"},
-      {kFlailSkill, 80, 637, "Spiked Flail"}, {kFlailSkill, 100, 638, "Morning Star"},
+      {kSpearSkill, 69, 618, "Long Staff"},       {kSpearSkill, 70, 620, "Light Spear"},
+      {kSpearSkill, 80, 619, "Polearm"},          {kSpearSkill, 90, 621, "Heavy Spear"},
+      {kSpearSkill, 100, 622, "Trident"},         {kMaceSkill, 50, 630, "Small Mace"},
+      {kMaceSkill, 60, 631, "Battle Mace"},       {kMaceSkill, 70, 632, "Spiked Mace"},
+      {kMaceSkill, 99, 633, "Double-ball Mace"},  {kMaceSkill, 100, 634, "War Hammer"},
+      {kFlailSkill, 59, 639, "Bull Whip"},        {kFlailSkill, 60, 636, "Ball Flail"},
+      {kFlailSkill, 80, 637, "Spiked Flail"},     {kFlailSkill, 100, 638, "Morning Star"},
   };
   for (const WeaponCase& c : cases) {
     std::memset(hero.skills, 0, sizeof hero.skills);

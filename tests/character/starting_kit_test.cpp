@@ -1,9 +1,10 @@
 // The starting kit: what each slot receives and which slots are left alone.
+#include "character/starting_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "character/starting_kit.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "items/catalogue.h"

@@ -1,11 +1,12 @@
 // The noise flood and the loudness of the character's load.
+#include "core/noise.h"
+
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "actions/loudness.h"
 #include "core/dice.h"
-#include "core/noise.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "support/fixtures.h"
@@ -41,9 +42,12 @@ void BuildScatteredLevel(int rockPercent) {
     for (int y = 0; y < 80; ++y) {
       const int roll = RandomRange(1, 100);
       int tile = kFloor;
-      if (roll <= rockPercent) tile = kRock;
-      else if (roll <= rockPercent + 3) tile = kDoorNorthSouth;
-      else if (roll <= rockPercent + 6) tile = kWater;
+      if (roll <= rockPercent)
+        tile = kRock;
+      else if (roll <= rockPercent + 3)
+        tile = kDoorNorthSouth;
+      else if (roll <= rockPercent + 6)
+        tile = kWater;
       level.tiles[Cell(x, y)] = tile;
     }
   }
@@ -187,14 +191,18 @@ TEST_F(NoiseTest, LoudnessSumsTheBurdenOfWornAndCarriedItems) {
        },
        0, 8 + 66},
       {"the unused slot 26", [] { hero.pack[26] = Carried(kWeapon, 9, 9); }, 0, 8},
-      {"half burden, 11 halves to 6", [] {
+      {"half burden, 11 halves to 6",
+       [] {
          hero.halfBurden = 1;
          hero.pack[0] = Carried(kAmmo, 1, 3);
-       }, 0, 6},
-      {"half burden, 9 halves to 4", [] {
+       },
+       0, 6},
+      {"half burden, 9 halves to 4",
+       [] {
          hero.halfBurden = 1;
          hero.pack[0] = Carried(kAmmo, 1, 1);
-       }, 0, 4},
+       },
+       0, 4},
   };
   for (const LoudnessCase& c : cases) {
     std::memset(&hero, 0, sizeof hero);

@@ -1,8 +1,9 @@
 // Sight radius, line of sight and the visible and seen cells.
+#include "core/sight.h"
+
 #include <vector>
 
 #include "core/records.h"
-#include "core/sight.h"
 #include "support/fixtures.h"
 #include "support/open_level.h"
 
@@ -43,9 +44,8 @@ struct LineCase {
 TEST_F(SightTest, LineFollowsTheIntegerLineFromTheFirstCell) {
   // Forward the line runs (0,0) (1,1) (2,1) (3,2); backward (4,2) (3,1) (2,1) (1,0).
   const std::vector<LineCase> cases = {
-      {2, 1, false, false}, {1, 1, false, true}, {3, 2, false, true},
-      {3, 1, true, false},  {1, 0, true, false}, {2, 2, true, true},
-      {0, 0, false, true},  {4, 2, true, false},
+      {2, 1, false, false}, {1, 1, false, true}, {3, 2, false, true}, {3, 1, true, false},
+      {1, 0, true, false},  {2, 2, true, true},  {0, 0, false, true}, {4, 2, true, false},
   };
   for (const LineCase& c : cases) {
     BuildOpenLevel();

@@ -31,15 +31,20 @@ int CountOpen() {
 TEST_F(DrawOrderTest, CaveWalkDrawsStartBlobPondAndTurnsInOrder) {
   BuildSolidLevel();
   ScriptRandomReals({
-      Gives(2, 77, 10), Gives(2, 77, 20), Gives(1, 4, kEast),  // start and direction
-      kChanceHits, Gives(2, 4, 2), kChanceHits,                // a pond of radius 2
+      Gives(2, 77, 10),
+      Gives(2, 77, 20),
+      Gives(1, 4, kEast),  // start and direction
+      kChanceHits,
+      Gives(2, 4, 2),
+      kChanceHits,          // a pond of radius 2
       Gives(1, 4, kSouth),  // (11, 20) is water: turn
       kChanceMisses,        // no random turn
       kChanceMisses,        // step 2: no blob
       Gives(1, 4, kNorth),  // (11, 21) is water: turn
-      kChanceHits, Gives(1, 4, kWest),  // random turn
-      kChanceMisses,                    // step 3: no blob
-      Gives(1, 4, kEast),               // (10, 21) is water: turn
+      kChanceHits,
+      Gives(1, 4, kWest),  // random turn
+      kChanceMisses,       // step 3: no blob
+      Gives(1, 4, kEast),  // (10, 21) is water: turn
       kChanceMisses,
   });
   DigCaveWalk(3);
@@ -58,7 +63,9 @@ TEST_F(DrawOrderTest, CaveWalkDrawsStartBlobPondAndTurnsInOrder) {
 TEST_F(DrawOrderTest, CaveWalkerAtTheEdgeTurnsWithoutMoving) {
   BuildSolidLevel();
   ScriptRandomReals({
-      Gives(2, 77, 77), Gives(2, 77, 40), Gives(1, 4, kEast),
+      Gives(2, 77, 77),
+      Gives(2, 77, 40),
+      Gives(1, 4, kEast),
       kChanceMisses,        // no blob; east of x = 77 is not allowed
       Gives(1, 4, kNorth),  // the refused move draws a direction
       Gives(1, 4, kWest),   // and the cell under the walker is floor: another
@@ -113,10 +120,15 @@ TEST_F(DrawOrderTest, StairsRedrawUntilFloorAndDoorsDrawTheirLocks) {
   for (int x = 3; x <= 9; ++x) level.tiles[Cell(x, 12)] = kFloor;
   for (int y = 11; y <= 13; ++y) level.tiles[Cell(2, y)] = kFloor;
   level.depth = 5;
-  ScriptRandomReals({Gives(2, 78, 30), Gives(2, 78, 30), Gives(2, 78, 12), Gives(2, 78, 11)});
+  level.tiles[Cell(40, 40)] = kWater;
+  // Rock and water are both passed over; only floor takes a staircase.
+  ScriptRandomReals({Gives(2, 78, 30), Gives(2, 78, 30), Gives(2, 78, 40), Gives(2, 78, 40),
+                     Gives(2, 78, 12), Gives(2, 78, 11)});
   const StairCell up = PlaceOnFloor(kUpStairs);
   EXPECT_EQ(up.x, 12);
   EXPECT_EQ(up.y, 11);
+  EXPECT_EQ(Tile(12, 11), kUpStairs);
+  EXPECT_EQ(Tile(40, 40), kWater);
   ScriptRandomReals({kChanceMisses, kChanceHits, Gives(1, 100, 40)});
   PlaceDoors();
   EXPECT_EQ(ScriptedRealsLeft(), 0);

@@ -217,8 +217,7 @@ class FinishStepsTest : public GeneratedLevelTest {
           return (scanned ? level : doorsBefore).tiles[Cell(nx, ny)];
         };
         auto row = [&](int dx1, int dy1, int dx2, int dy2, int dx3, int dy3) {
-          return seen(dx1, dy1) == kFloor && seen(dx2, dy2) == kFloor &&
-                 seen(dx3, dy3) == kFloor;
+          return seen(dx1, dy1) == kFloor && seen(dx2, dy2) == kFloor && seen(dx3, dy3) == kFloor;
         };
         int expected = doorsBefore.tiles[Cell(x, y)];
         if (expected == kFloor) {

@@ -77,8 +77,9 @@ struct KeyCase {
 
 TEST(KeyTranslation, GivesTheGameKeyOfEachPress) {
   const std::vector<KeyCase> cases = {
-      {"arrows", Join({Typed(SDL_SCANCODE_UP, nullptr), Typed(SDL_SCANCODE_DOWN, nullptr),
-                       Typed(SDL_SCANCODE_LEFT, nullptr), Typed(SDL_SCANCODE_RIGHT, nullptr)}),
+      {"arrows",
+       Join({Typed(SDL_SCANCODE_UP, nullptr), Typed(SDL_SCANCODE_DOWN, nullptr),
+             Typed(SDL_SCANCODE_LEFT, nullptr), Typed(SDL_SCANCODE_RIGHT, nullptr)}),
        {kUp, kDown, kLeft, kRight}},
       {"home, page up, end, page down, F12",
        Join({Typed(SDL_SCANCODE_HOME, nullptr), Typed(SDL_SCANCODE_PAGEUP, nullptr),
@@ -189,8 +190,10 @@ class KeyQueueTest : public ::testing::Test {
 
 TEST_F(KeyQueueTest, QueuesKeysInOrderAndDropsRepeatsWhileOneWaits) {
   EXPECT_FALSE(PlatformWaitForKey(0));
-  Push(Join({Typed(SDL_SCANCODE_KP_6, "6", KMOD_NUM), {KeyDown(SDL_SCANCODE_KP_6, KMOD_NUM, 1)},
-             {Text("6")}, Typed(SDL_SCANCODE_PERIOD, ">")}));
+  Push(Join({Typed(SDL_SCANCODE_KP_6, "6", KMOD_NUM),
+             {KeyDown(SDL_SCANCODE_KP_6, KMOD_NUM, 1)},
+             {Text("6")},
+             Typed(SDL_SCANCODE_PERIOD, ">")}));
   EXPECT_TRUE(PlatformWaitForKey(0));
   EXPECT_EQ(TakeAll(), (std::vector<std::string>{kRight, ">"}));
 

@@ -44,9 +44,9 @@ std::string WaveFile(int seconds) {
 
 // One piano note as a standard MIDI file.
 std::string MidiFile() {
-  const std::string track = {0x00, '\xc0', 0x00,                          // piano
+  const std::string track = {0x00, '\xc0', 0x00,                                  // piano
                              0x00, '\x90', 0x3c, 0x40, 0x60, '\x80', 0x3c, 0x40,  // one beat of C
-                             0x00, '\xff', 0x2f, 0x00};                         // end of track
+                             0x00, '\xff', 0x2f, 0x00};                           // end of track
   std::string bytes = "MThd";
   PutBig(bytes, 6, 4);
   PutBig(bytes, 0, 2);
@@ -58,9 +58,9 @@ std::string MidiFile() {
 }
 
 bool SoundFontInstalled() {
-  for (const char* path : {"/usr/share/sounds/sf2/TimGM6mb.sf2",
-                           "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                           "/usr/share/sounds/sf2/default-GM.sf2"}) {
+  for (const char* path :
+       {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf2/default-GM.sf2"}) {
     if (fs::exists(path)) return true;
   }
   return false;

@@ -64,7 +64,7 @@ TEST(Window, OpensPresentsAndTogglesFullscreenWithoutAGpu) {
   ToggleFullscreen();
   EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
   PlatformCloseWindow();
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_EQ(SDL_GetWindowFromID(1), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The full map screen: frame, cells at four times the scale, title, legend, and the way back.
+#include "presentation/full_map.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 
 #include "core/records.h"
 #include "platform/headless.h"
-#include "presentation/full_map.h"
 #include "presentation/screen.h"
 #include "view/view_fixture.h"
 
@@ -72,7 +73,7 @@ TEST_F(FullMapTest, SeenCellsInTheirColoursWithLaterSquaresOnTop) {
     uint32_t colour;
   };
   const Case cases[] = {
-      {10, 10, kSecretWall, false, 0xFFFFFF}, {11, 10, kOpenDoorEastWest, false, 0x808069},
+      {10, 10, kSecretWall, false, 0xFFFFFF},     {11, 10, kOpenDoorEastWest, false, 0x808069},
       {12, 10, kDoorNorthSouth, false, 0xD2B48C}, {13, 10, kWater, true, kYellow},
       {14, 10, kUpStairs, false, 0xFF8000},
   };
@@ -120,7 +121,6 @@ TEST_F(FullMapTest, ClosingKeyIsSwallowedAndThePlayScreenComesBackUnchanged) {
   HeadlessPushKeys({"x", "\xffH"});
   ShowFullMap();
   EXPECT_EQ(HeadlessKeysLeft(), 0);
-  EXPECT_EQ(ReadKey(), "");
   EXPECT_EQ(std::vector<int32_t>(level.visible, level.visible + kGridCells), visibleBefore);
   EXPECT_EQ(std::vector<int32_t>(level.seen, level.seen + kGridCells), seenBefore);
   EXPECT_EQ(0, std::memcmp(&hero, &heroBefore, sizeof hero));

@@ -1,4 +1,6 @@
 // Loading the tile sheets from the gfx folder: sizes, pixels, and missing or broken files.
+#include "presentation/tile_sheets.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "presentation/screen.h"
-#include "presentation/tile_sheets.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ void WriteBitmap(const fs::path& path, int width, int height, ColourAt colourAt)
     for (int x = 0; x < width; ++x) PutLittleEndian(bytes, colourAt(x, y), 3);
     for (int pad = width * 3; pad < rowBytes; ++pad) bytes.push_back(0);
   }
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Runs each test in a fresh temporary folder, as the game runs in its working folder.
@@ -44,9 +46,10 @@ class TileSheetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() /
-              ("murkhollow_sheets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        fs::temp_directory_path() /
+        ("murkhollow_sheets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "gfx");
     fs::current_path(folder_);
@@ -73,8 +76,11 @@ TEST_F(TileSheetsTest, MissingBitmapsLeaveMagentaSheetsOfTheirSizes) {
     const Image& image;
     int width;
   };
-  const Case cases[] = {{itemSheet, 480}, {mapSheet, 320}, {monsterSheet, 832},
-                        {weaponSheet, 784}, {scratchTile, 16}};
+  const Case cases[] = {{itemSheet, 480},
+                        {mapSheet, 320},
+                        {monsterSheet, 832},
+                        {weaponSheet, 784},
+                        {scratchTile, 16}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.image.width, c.width);
     EXPECT_EQ(c.image.height, 16);

@@ -1,7 +1,10 @@
 // The tile view: window placement, the picture of every layer, sight, bars, mini-map, underfoot.
+#include "presentation/tile_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,9 +14,8 @@
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "platform/headless.h"
-#include "presentation/screen.h"
 #include "presentation/full_map.h"
-#include "presentation/tile_view.h"
+#include "presentation/screen.h"
 #include "presentation/tile_view_pictures.h"
 #include "view/view_fixture.h"
 
@@ -41,8 +43,8 @@ TEST(ViewOrigin, MovesTwoColumnsAndOneRowAtATimeAndStopsAtTheEdges) {
     int x, y, left, top;
   };
   const Case cases[] = {
-      {20, 40, 0, 30}, {21, 40, 2, 30},  {22, 40, 2, 30},  {23, 40, 4, 30}, {79, 40, 40, 30},
-      {80, 40, 40, 30}, {40, 5, 20, 0},  {40, 10, 20, 0},  {40, 11, 20, 1}, {40, 75, 20, 59},
+      {20, 40, 0, 30},  {21, 40, 2, 30},  {22, 40, 2, 30},  {23, 40, 4, 30}, {79, 40, 40, 30},
+      {80, 40, 40, 30}, {40, 5, 20, 0},   {40, 10, 20, 0},  {40, 11, 20, 1}, {40, 75, 20, 59},
       {0, 0, 0, 0},     {60, 69, 40, 59}, {59, 68, 40, 58},
   };
   for (const Case& c : cases) {
@@ -243,13 +245,18 @@ TEST_F(ViewTest, MiniMapColoursLaterCellsOverEarlierAndTheCharacterOnTop) {
     uint32_t colour;
   };
   const Case cases[] = {
-      {10, 10, kRock, true, false, 0xFFFFFF},         {12, 10, kSecretWall, true, false, 0xFFFFFF},
-      {14, 10, kDoorEastWest, true, false, 0xD2B48C}, {16, 10, kDoorNorthSouth, true, false, 0xD2B48C},
+      {10, 10, kRock, true, false, 0xFFFFFF},
+      {12, 10, kSecretWall, true, false, 0xFFFFFF},
+      {14, 10, kDoorEastWest, true, false, 0xD2B48C},
+      {16, 10, kDoorNorthSouth, true, false, 0xD2B48C},
       {18, 10, kOpenDoorNorthSouth, true, false, 0x808069},
       {20, 10, kOpenDoorEastWest, true, false, 0x808069},
-      {22, 10, kFloor, true, false, 0x808069},        {24, 10, kWater, true, false, 0x0000FF},
-      {26, 10, kUpStairs, true, false, 0xFF8000},     {28, 10, kDownStairs, true, false, 0xFF8000},
-      {30, 10, kFloor, true, true, 0xFFFF00},         {32, 10, kRock, false, true, 0x000000},
+      {22, 10, kFloor, true, false, 0x808069},
+      {24, 10, kWater, true, false, 0x0000FF},
+      {26, 10, kUpStairs, true, false, 0xFF8000},
+      {28, 10, kDownStairs, true, false, 0xFF8000},
+      {30, 10, kFloor, true, true, 0xFFFF00},
+      {32, 10, kRock, false, true, 0x000000},
       {41, 41, kRock, true, false, kGreen},  // the character's square covers its corner
   };
   for (const Case& c : cases) {
@@ -280,23 +287,16 @@ TEST_F(ViewTest, MapCellPaintsTheCellThenTheCharacter) {
   EXPECT_EQ(PagePixel(0, 118, 122), kGreen);
 }
 
+// Runs in a temporary folder whose sounds/ holds the two pick-up effects, with sound on.
 class UnderfootTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    soundAvailable = 1;
-    soundOn = 1;
+    sounds_.emplace();
   }
-  void TearDown() override {
-    soundAvailable = 0;
-    soundOn = 0;
-  }
+  void TearDown() override { sounds_.reset(); }
   static std::string NewestMessage() { return ScreenRowText(0, 46).substr(2, 53); }
-  static int SoundLinesWith(const std::string& text) {
-    int count = 0;
-    for (const std::string& line : HeadlessSoundLog()) count += line.find(text) != std::string::npos;
-    return count;
-  }
+  std::optional<SoundFolder> sounds_;
 };
 
 TEST_F(UnderfootTest, CoinsAreCollectedAtTheNextRedrawAndGoneFromTheOneAfter) {
@@ -313,7 +313,7 @@ TEST_F(UnderfootTest, CoinsAreCollectedAtTheNextRedrawAndGoneFromTheOneAfter) {
   EXPECT_EQ(coins.word[kSupplyAmount], 0);
   EXPECT_EQ(At(40, 40, kItemRow), ItemTileSource(9));
   EXPECT_EQ(NewestMessage().rfind("Some coins ", 0), 0u);
-  EXPECT_EQ(SoundLinesWith("coin.wav"), 1);
+  EXPECT_EQ(PlaysOf("coin.wav"), 1);
 
   DrawView();
   EXPECT_EQ(At(40, 40, kItemRow), kRoomsFloor);
@@ -342,7 +342,7 @@ TEST_F(UnderfootTest, StairsLineOnlyWithoutAnItem) {
   EXPECT_EQ(NewestMessage().rfind("Dagger ", 0), 0u);
   EXPECT_EQ(ScreenRowText(0, 47).substr(2, 10), "Stairs up ");
   EXPECT_EQ(level.floorItems[Cell(40, 40)].category, kWeapon);  // picking up is a command
-  EXPECT_TRUE(HeadlessSoundLog().empty());
+  EXPECT_EQ(PlaysOf("useitem.wav") + PlaysOf("coin.wav"), 0);
 }
 
 TEST_F(UnderfootTest, TreasuresSetTheirFlagRaiseTheirModifierAndLeaveTheFloor) {
@@ -365,7 +365,7 @@ TEST_F(UnderfootTest, TreasuresSetTheirFlagRaiseTheirModifierAndLeaveTheFloor) {
     SCOPED_TRACE(c.name);
     hero.*c.modifier = 2;
     PlaceItem(40, 40, c.code, 0, c.name);
-    HeadlessSoundLog().clear();
+    HeadlessFinishSounds();
     DrawView();
     expectedExperience += 1000;
     EXPECT_EQ(hero.*c.found, 1);
@@ -374,29 +374,24 @@ TEST_F(UnderfootTest, TreasuresSetTheirFlagRaiseTheirModifierAndLeaveTheFloor) {
     EXPECT_EQ(hero.totalExperience, expectedExperience);
     EXPECT_EQ(level.floorItems[Cell(40, 40)].category, 0);
     EXPECT_EQ(NewestMessage().rfind(std::string(c.name) + " ", 0), 0u);
-    EXPECT_EQ(SoundLinesWith("useitem.wav"), 1);
+    EXPECT_EQ(PlaysOf("useitem.wav"), c.code - 900);
   }
 }
 
 TEST(PickupSound, OnlyTreasuresAndCoinsChime) {
-  soundAvailable = 1;
-  soundOn = 1;
+  const SoundFolder sounds;
   const std::vector<std::pair<int, const char*>> cases = {
       {900, nullptr}, {901, "useitem.wav"}, {906, "useitem.wav"}, {907, nullptr},
       {103, nullptr}, {104, "coin.wav"},    {105, "coin.wav"},    {0, nullptr}};
+  int chimes = 0;
+  int clinks = 0;
   for (const auto& [code, file] : cases) {
-    HeadlessSoundLog().clear();
     HeadlessFinishSounds();
     PlayPickupSound(code);
-    bool played = false;
-    for (const std::string& line : HeadlessSoundLog()) {
-      if (file != nullptr && line.find(file) != std::string::npos) played = true;
-    }
-    EXPECT_EQ(played, file != nullptr) << code;
-    if (file == nullptr) EXPECT_TRUE(HeadlessSoundLog().empty()) << code;
+    if (file != nullptr) ++(std::string(file) == "coin.wav" ? clinks : chimes);
+    EXPECT_EQ(PlaysOf("useitem.wav"), chimes) << code;
+    EXPECT_EQ(PlaysOf("coin.wav"), clinks) << code;
   }
-  soundAvailable = 0;
-  soundOn = 0;
 }
 
 TEST(PictureTables, EveryWeaponHasItsOwnTileAndOnlyLamiaAndVarghoulShare) {

@@ -1,9 +1,16 @@
 // The tile view's test level and self-describing tile sheets.
 #include "view/view_fixture.h"
 
-#include <cstring>
+#include <unistd.h>
 
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "audio/sound.h"
 #include "items/catalogue.h"
+#include "platform/headless.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
@@ -97,4 +104,40 @@ Monster& ViewTest::PlaceMonster(int slot, int kind, int x, int y, int hp, int ma
   monster.hp = hp;
   monster.maxHp = maxHp;
   return monster;
+}
+
+SoundFolder::SoundFolder() {
+  static int made = 0;
+  previous = std::filesystem::current_path();
+  folder = std::filesystem::temp_directory_path() /
+           ("murkhollow_view_" + std::to_string(getpid()) + "_" + std::to_string(++made));
+  std::filesystem::create_directories(folder / "sounds");
+  for (const char* file : {"coin.wav", "useitem.wav"}) std::ofstream(folder / "sounds" / file);
+  std::filesystem::current_path(folder);
+  HeadlessSetSoundWorks(true);
+  HeadlessSoundLog().clear();
+  SoundInit();
+}
+
+SoundFolder::~SoundFolder() {
+  soundOn = 0;
+  soundAvailable = 0;
+  std::filesystem::current_path(previous);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+int PlaysOf(const std::string& file) {
+  // "sample load sounds/coin.wav -> 3" names a handle; "sample play 3 -> 4" starts it.
+  std::map<std::string, std::string> fileOfHandle;
+  int plays = 0;
+  for (const std::string& line : HeadlessSoundLog()) {
+    std::istringstream words(line);
+    std::string kind, action, what, arrow, result;
+    words >> kind >> action >> what >> arrow >> result;
+    if (kind != "sample") continue;
+    if (action == "load") fileOfHandle[result] = what;
+    if (action == "play" && fileOfHandle[what] == "sounds/" + file) ++plays;
+  }
+  return plays;
 }

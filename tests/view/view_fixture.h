@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "core/records.h"
 #include "support/screen_fixture.h"
@@ -42,3 +44,16 @@ class ViewTest : public ScreenTest {
   // Fills monster slot s (1..15) with kind standing on (x, y).
   static Monster& PlaceMonster(int slot, int kind, int x, int y, int hp, int maxHp);
 };
+
+// While it lives, the working folder is a temporary one whose sounds/ holds the pick-up effects,
+// and sound is on with a fresh effect table.
+struct SoundFolder {
+  SoundFolder();
+  ~SoundFolder();
+  SoundFolder(const SoundFolder&) = delete;
+  SoundFolder& operator=(const SoundFolder&) = delete;
+  std::filesystem::path previous;
+  std::filesystem::path folder;
+};
+// How often the headless mixer log shows a sample of the effect file started.
+int PlaysOf(const std::string& file);

@@ -24,7 +24,8 @@ bool LoadArtSet(const std::string& folder, ArtSet& art, std::string& error) {
 
 Image PictureByLabel(const ArtSet& art, const std::string& label) {
   const Picture* found = FindPicture(art.scenes, label);
-  for (int i = 0; found == nullptr && i < kSheetCount; ++i) found = FindPicture(art.sheets[i], label);
+  for (int i = 0; found == nullptr && i < kSheetCount; ++i)
+    found = FindPicture(art.sheets[i], label);
   Image image;
   std::string error;
   if (found != nullptr) RenderPicture(*found, art.palette, image, error);

@@ -10,7 +10,8 @@ struct SheetFile {
   int width;
 };
 
-constexpr SheetFile kSheetFiles[] = {{"map", 320}, {"item", 480}, {"monster", 832}, {"weapon", 784}};
+constexpr SheetFile kSheetFiles[] = {
+    {"map", 320}, {"item", 480}, {"monster", 832}, {"weapon", 784}};
 constexpr int kSheetCount = 4;
 
 struct ArtSet {

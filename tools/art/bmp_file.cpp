@@ -49,6 +49,7 @@ std::vector<uint8_t> EncodeBmp(const Image& image) {
 bool WriteBmp(const std::string& path, const Image& image) {
   std::vector<uint8_t> bytes = EncodeBmp(image);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }

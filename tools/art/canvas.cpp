@@ -32,6 +32,17 @@ Image BlankImage(int width, int height, uint32_t colour) {
   return Image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, colour)};
 }
 
+Image CutTile(const Image& sheet, int column) {
+  Image tile = BlankImage(kTileSize, kTileSize, kMaskColour);
+  for (int y = 0; y < kTileSize; ++y) {
+    for (int x = 0; x < kTileSize; ++x) {
+      tile.pixels[static_cast<size_t>(y) * kTileSize + x] =
+          sheet.pixels[static_cast<size_t>(y) * sheet.width + column + x];
+    }
+  }
+  return tile;
+}
+
 void FillRect(Image& canvas, int x, int y, int width, int height, uint32_t colour) {
   for (int j = y; j < y + height; ++j) {
     for (int i = x; i < x + width; ++i) Put(canvas, i, j, colour);
@@ -42,7 +53,8 @@ void Blit(Image& canvas, const Image& source, int x, int y, int scale) {
   for (int j = 0; j < source.height; ++j) {
     for (int i = 0; i < source.width; ++i) {
       uint32_t colour = source.pixels[static_cast<size_t>(j) * source.width + i];
-      if (colour != kMaskColour) FillRect(canvas, x + i * scale, y + j * scale, scale, scale, colour);
+      if (colour != kMaskColour)
+        FillRect(canvas, x + i * scale, y + j * scale, scale, scale, colour);
     }
   }
 }
@@ -108,11 +120,12 @@ int TextWidth(const Font& font, const std::string& text, int scale) {
 }
 
 void DrawText(Image& canvas, const Font& font, const std::string& text, int x, int y, int scale,
-              uint32_t colour) {
+              uint32_t top, uint32_t bottom) {
   for (char c : text) {
     auto glyph = font.glyphs.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     if (glyph != font.glyphs.end()) {
       for (int j = 0; j < font.height; ++j) {
+        uint32_t colour = Mix(top, bottom, font.height > 1 ? j / (font.height - 1.0) : 0);
         for (int i = 0; i < font.width; ++i) {
           if (glyph->second[j][i] != '.') {
             FillRect(canvas, x + i * scale, y + j * scale, scale, scale, colour);
@@ -125,7 +138,7 @@ void DrawText(Image& canvas, const Font& font, const std::string& text, int x, i
 }
 
 void DrawTitleText(Image& canvas, const Font& font, const std::string& text, int centreX, int y,
-                   int scale, uint32_t colour, uint32_t rim) {
+                   int scale, uint32_t top, uint32_t bottom, uint32_t rim) {
   int x = centreX - TextWidth(font, text, scale) / 2;
   int step = std::max(1, scale / 2);
   DrawText(canvas, font, text, x + step * 2, y + step * 2, scale, 0x000000);
@@ -134,5 +147,5 @@ void DrawTitleText(Image& canvas, const Font& font, const std::string& text, int
       DrawText(canvas, font, text, x + dx, y + dy, scale, rim);
     }
   }
-  DrawText(canvas, font, text, x, y, scale, colour);
+  DrawText(canvas, font, text, x, y, scale, top, bottom);
 }

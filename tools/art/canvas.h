@@ -6,6 +6,8 @@
 #include "art_source.h"
 
 Image BlankImage(int width, int height, uint32_t colour);
+// The 16x16 picture whose left edge is at column of a sheet.
+Image CutTile(const Image& sheet, int column);
 void FillRect(Image& canvas, int x, int y, int width, int height, uint32_t colour);
 
 // Copies source enlarged scale times with its top-left corner at (x, y); the mask colour is
@@ -29,9 +31,15 @@ void Glow(Image& canvas, int cx, int cy, int radius, uint32_t colour, double str
 void Rays(Image& canvas, int cx, int cy, int wedges, uint32_t colour, double strength);
 
 int TextWidth(const Font& font, const std::string& text, int scale);
-// Draws text in capitals; characters the font lacks are left as gaps.
+// Draws text in capitals; characters the font lacks are left as gaps. The colour of the font's
+// rows runs from top to bottom.
 void DrawText(Image& canvas, const Font& font, const std::string& text, int x, int y, int scale,
-              uint32_t colour);
-// Text with a one-scaled-pixel dark rim and a drop shadow below right.
+              uint32_t top, uint32_t bottom);
+inline void DrawText(Image& canvas, const Font& font, const std::string& text, int x, int y,
+                     int scale, uint32_t colour) {
+  DrawText(canvas, font, text, x, y, scale, colour, colour);
+}
+// Text with a one-scaled-pixel dark rim and a drop shadow below right; its letters shade from
+// top to bottom, row by row of the font, like metal lit from above.
 void DrawTitleText(Image& canvas, const Font& font, const std::string& text, int centreX, int y,
-                   int scale, uint32_t colour, uint32_t rim);
+                   int scale, uint32_t top, uint32_t bottom, uint32_t rim);

@@ -1,4 +1,5 @@
-// The title, death and victory pictures, 640x480, composed from the sheets, loose pictures and font.
+// The title, death and victory pictures, 640x480, composed from the sheets, loose pictures and
+// font.
 #pragma once
 
 #include "art_set.h"

@@ -210,6 +210,11 @@ void PlanForm(const std::filesystem::path& file, SongSource& source) {
       RejectSong(file, std::string("no progression for section ") + letter);
     }
     section.chords = source.progressions[harmony];
+    // Without a progression of its own the intro is the first half of the theme's, so the
+    // theme arrives within a few bars: the game starts a level's song on every arrival.
+    if (section.intro && harmony == 'A' && section.chords.size() >= 2) {
+      section.chords.resize(section.chords.size() / 2);
+    }
     if (!section.intro) {
       if (!source.motifs.count(letter)) RejectSong(file, std::string("no motif ") + letter);
       section.motif = &source.motifs[letter];

@@ -272,11 +272,12 @@ void WriteMelody(const SongPlan& plan, const SectionPlan& section, long start, S
       int key = tonic + StepSemitones(plan, note.step);
       while (key < tonic - 7) key += 12;
       while (key > tonic + 21) key -= 12;
-      // The motif keeps its own shape; only a long note a semitone off the chord, or a long
-      // downbeat note outside it, is moved onto the harmony.
+      // The motif keeps its own shape, passing dissonances included (the flat second is the
+      // colour of the deep levels); only a held note that grinds a semitone against the chord,
+      // or a held downbeat note outside it, is moved onto the harmony.
       const bool downbeat = at % barSteps == 0;
-      if ((note.length >= 4 && ClashesWithChord(plan, chord, key)) ||
-          (downbeat && note.length >= 8 && !InChord(plan, chord, key))) {
+      const bool held = note.length >= 8;
+      if (held && (downbeat ? !InChord(plan, chord, key) : ClashesWithChord(plan, chord, key))) {
         key = NearestChordTone(plan, chord, key);
       }
       const int velocity = plan.loudness - 6 + (downbeat ? 8 : 0);

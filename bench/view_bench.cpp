@@ -1,0 +1,61 @@
+// How long one redraw of the play screen takes on a lit level seen whole, crowded with figures.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "core/records.h"
+#include "items/catalogue.h"
+#include "presentation/screen.h"
+#include "presentation/tile_sheets.h"
+#include "presentation/tile_view.h"
+
+namespace {
+
+// Rooms of floor in a grid of walls with doors, every cell visible and seen, the character in
+// the middle seeing as far as vision allows, fifteen monsters and fifteen items around it.
+void BuildBusyLevel() {
+  std::memset(&level, 0, sizeof level);
+  std::memset(&hero, 0, sizeof hero);
+  level.layout = 2;
+  level.depth = 12;
+  level.healthBars = 1;
+  for (int x = 0; x < 80; ++x) {
+    for (int y = 0; y < 80; ++y) {
+      const bool wall = x % 12 == 0 || y % 9 == 0;
+      const bool door = wall && (x % 12 == 6 || y % 9 == 4);
+      level.tiles[Cell(x, y)] = door ? kOpenDoorEastWest : wall ? kRock : kFloor;
+      level.visible[Cell(x, y)] = 1;
+      level.seen[Cell(x, y)] = 1;
+    }
+  }
+  hero.x = 40;
+  hero.y = 40;
+  hero.vision = 20;
+  hero.maxHp = 40;
+  hero.hp = 31;
+  for (int s = 1; s <= kMonsterSlots; ++s) {
+    Monster& monster = level.monsters[s - 1];
+    monster.kind = 2000 + 3 * s;
+    monster.x = 22 + 2 * s;
+    monster.y = 31 + s % 9;
+    monster.maxHp = 20;
+    monster.hp = s;
+    Item& item = level.floorItems[Cell(23 + 2 * s, 32 + s % 8)];
+    item.category = kWeapon;
+    item.id = 600 + 3 * s;
+    SetItemName(item, "Weapon");
+  }
+}
+
+void BM_DrawView(benchmark::State& state) {
+  OpenWindow();
+  LoadTileSheets();
+  BuildBusyLevel();
+  for (auto _ : state) {
+    DrawView();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DrawView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
