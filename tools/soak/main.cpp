@@ -10,9 +10,10 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: murkhollow_soak [--seed N | --seeds A-B | --seeds A,B,...] [--keys N]\n"
-               "                       [--data FOLDER] [--hang-seconds S] [--quiet]\n"
+               "                       [--data FOLDER] [--hang-seconds S] [--quiet] [--trace]\n"
                "  --keys N        keys to play for each seed (default 20000)\n"
                "  --data FOLDER   the folder holding gfx/ and sounds/ (default: the build folder)\n"
+               "  --trace         print every key given, with the depth\n"
                "Prints one line per seed and the keys per second; exits 1 on a broken rule,\n"
                "3 on a hang, and with the sanitizer's or signal's status on a crash.\n");
 }
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     } else if (option == "--hang-seconds" && hasValue && ParseNumber(argv[i + 1], number)) {
       options.hangSeconds = static_cast<int>(number);
       ++i;
+    } else if (option == "--trace") {
+      options.trace = true;
     } else if (option == "--quiet") {
       options.perSeedLines = false;
     } else {

@@ -11,7 +11,14 @@ bool CharacterMayStandOn(int tile) {
          tile == kOpenDoorNorthSouth || tile == kOpenDoorEastWest || tile == kWater;
 }
 
-std::string At(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string At(int x, int y) {
+  std::string text = "(";
+  text += std::to_string(x);
+  text += ',';
+  text += std::to_string(y);
+  text += ')';
+  return text;
+}
 
 }  // namespace
 

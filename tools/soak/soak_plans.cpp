@@ -308,7 +308,9 @@ std::string KeyText(const std::string& key) {
     if (byte >= 33 && byte <= 126) {
       text += c;
     } else {
-      text += "<" + std::to_string(byte) + ">";
+      text += '<';
+      text += std::to_string(byte);
+      text += '>';
     }
   }
   return text;

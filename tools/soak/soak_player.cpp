@@ -52,6 +52,7 @@ struct SoakFailure {
 
 struct SoakState {
   bool active = false;
+  bool trace = false;
   SoakRandom random;
   uint64_t seed = 0;
   int game = 0;
@@ -79,7 +80,10 @@ std::atomic<bool> watching{false};
 
 std::string RecentKeys() {
   std::string text;
-  for (const std::string& key : state.recent) text += " " + KeyText(key);
+  for (const std::string& key : state.recent) {
+    text += ' ';
+    text += KeyText(key);
+  }
   return text;
 }
 
@@ -176,7 +180,12 @@ void SupplyKey() {
   if (++state.keysSinceCommandLoop > kScreenKeyBudget) {
     Fail(std::to_string(kScreenKeyBudget) + " keys went by without the command loop coming round");
   }
+  const bool fromCommandLoop = state.atCommandLoop;
   const std::string key = NextKey();
+  if (state.trace) {
+    std::fprintf(stderr, "key #%ld %s depth %d%s\n", state.keyIndex, KeyText(key).c_str(),
+                 level.depth, fromCommandLoop ? " (command)" : "");
+  }
   state.atCommandLoop = false;
   if (state.playing) ++state.style.keysPlayed;
   HeadlessPushKeys({key});
@@ -306,6 +315,7 @@ SoakSummary RunSoak(const SoakOptions& options) {
   std::thread watchdog(Watch, options.hangSeconds);
   const auto start = std::chrono::steady_clock::now();
   state.active = true;
+  state.trace = options.trace;
   for (uint64_t seed : options.seeds) {
     const SoakSummary before = summary;
     state.deepest = 0;

@@ -14,6 +14,8 @@ struct SoakOptions {
   int hangSeconds = 60;
   // One line per seed instead of only the total.
   bool perSeedLines = true;
+  // Every key as it is given, with the depth and whether a command was finished: for replays.
+  bool trace = false;
 };
 
 struct SoakSummary {
