@@ -208,7 +208,9 @@ KeyPlan SecretWord() {
 
 KeyPlan CheatPlan(SoakRandom& random, PlayStyle& style) {
   if (style.careful && hero.hp < hero.maxHp / 2) return {"4"};
-  if (style.diving && OneIn(random, 12)) {
+  // A treasure within reach is fetched before the dive goes on, so whole quests get played.
+  const bool treasureHere = FirstStepTowards(Goal::kTreasure) != 0;
+  if (style.diving && OneIn(random, treasureHere ? 400 : 12)) {
     if (style.diveStep > 0 && level.depth >= 25) style.diveStep = -1;
     if (style.diveStep < 0 && level.depth <= 1) style.diveStep = 1;
     return {style.diveStep > 0 ? "1" : "2"};
@@ -286,6 +288,7 @@ KeyPlan PlayPlan(SoakRandom& random, PlayStyle& style) {
     style.wordTyped = true;
     return SecretWord();
   }
+  if (AllTreasuresFound() && hero.x == level.upStairsX && hero.y == level.upStairsY) return {"<"};
   if (cheatMode) {
     KeyPlan cheat = CheatPlan(random, style);
     if (!cheat.empty()) return cheat;

@@ -246,7 +246,14 @@ void CountEnd(SoakSummary& summary) {
 
 // A fresh working folder per seed, with the generated pictures and sounds linked in.
 std::filesystem::path EnterSoakFolder(const std::string& dataFolder) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "murkhollow-soak-XXXXXX").string();
+  // Memory-backed when the machine has it: every "W" flushes the save to the disk, and the soak
+  // saves often.
+  std::error_code error;
+  const std::filesystem::path memory = "/dev/shm";
+  const bool inMemory = std::filesystem::is_directory(memory, error) && access("/dev/shm", W_OK) == 0;
+  std::string pattern =
+      ((inMemory ? memory : std::filesystem::temp_directory_path()) / "murkhollow-soak-XXXXXX")
+          .string();
   if (mkdtemp(pattern.data()) == nullptr) {
     std::perror("soak: mkdtemp");
     std::exit(2);
@@ -254,7 +261,6 @@ std::filesystem::path EnterSoakFolder(const std::string& dataFolder) {
   const std::filesystem::path folder = pattern;
   const std::filesystem::path data = std::filesystem::absolute(dataFolder);
   for (const char* name : {"gfx", "sounds"}) {
-    std::error_code error;
     std::filesystem::create_directory_symlink(data / name, folder / name, error);
   }
   std::filesystem::current_path(folder);
