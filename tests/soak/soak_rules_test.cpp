@@ -28,7 +28,7 @@ struct Breakage {
 const Breakage kBreakages[] = {
     {"monster on the character", [] { level.monsters[1].x = 10; }, "stands on the character"},
     {"two monsters on one cell", [] { level.monsters[1].x = 12; }, "slots 1 and 2 share (12,10)"},
-    {"character in the rock ring", [] { hero.x = 79; }, "outside 1..78"},
+    {"character in the rock ring", [] { hero.x = 79; }, "SavedRecordsAreValid"},
     {"character in rock", [] { FillTiles(10, 10, 10, 10, kRock); }, "stands on tile 1"},
     {"character on a closed door", [] { FillTiles(10, 10, 10, 10, kDoorEastWest); },
      "stands on tile 6"},

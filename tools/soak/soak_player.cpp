@@ -106,6 +106,12 @@ void WriteCrashContext() {
   (void)ignored;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+void InstallCrashReports() {
+  // The sanitizers own the fatal signals; they call this once their report is printed.
+  __sanitizer_set_death_callback(WriteCrashContext);
+}
+#else
 void OnFatalSignal(int signal) {
   WriteCrashContext();
   std::signal(signal, SIG_DFL);
@@ -113,13 +119,9 @@ void OnFatalSignal(int signal) {
 }
 
 void InstallCrashReports() {
-#if defined(__SANITIZE_ADDRESS__)
-  // The sanitizers own the fatal signals; they call this once their report is printed.
-  __sanitizer_set_death_callback(WriteCrashContext);
-#else
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, OnFatalSignal);
-#endif
 }
+#endif
 
 // A game that stops asking for keys is stuck in a loop of its own.
 void Watch(int hangSeconds) {
