@@ -1,4 +1,4 @@
-// Benchmark of one whole turn: a step of the character, the redraw and fifteen monsters acting.
+// Benchmarks of one whole turn (a step, the redraw, fifteen monsters acting) and a level change.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -12,6 +12,7 @@
 #include "core/records.h"
 #include "dungeon/generator.h"
 #include "platform/headless.h"
+#include "shell/level_change.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 
@@ -43,7 +44,8 @@ int OpenDirection() {
 constexpr int kOpposite[] = {0, kSouth, kWest, kNorth, kEast, kSouthEast, kSouthWest, kNorthEast,
                              kNorthWest};
 
-void BM_WalkingTurnWithFifteenMonsters(benchmark::State& state) {
+// Zeroed records, the screen with its sheets, sound, and a rolled character on depth 10.
+void StartGame() {
   SetProgramEndHook(ThrowEnd);
   std::memset(&level, 0, sizeof level);
   std::memset(&hero, 0, sizeof hero);
@@ -55,6 +57,10 @@ void BM_WalkingTurnWithFifteenMonsters(benchmark::State& state) {
   RollCharacter();
   level.depth = 10;
   level.healthBars = 1;
+}
+
+void BM_WalkingTurnWithFifteenMonsters(benchmark::State& state) {
+  StartGame();
   FreshLevel();
   int direction = OpenDirection();
   long refreshed = 0;
@@ -82,5 +88,19 @@ void BM_WalkingTurnWithFifteenMonsters(benchmark::State& state) {
   state.counters["new_levels"] = static_cast<double>(refreshed);
 }
 BENCHMARK(BM_WalkingTurnWithFifteenMonsters)->Unit(benchmark::kMillisecond);
+
+// A whole change of level as the stairs make it: generation, stocking, the redraw and the music,
+// cycling through every depth.
+void BM_NewLevel(benchmark::State& state) {
+  StartGame();
+  int depth = 0;
+  for (auto _ : state) {
+    level.depth = depth % kDepths + 1;
+    ++depth;
+    NewLevel();
+    HeadlessSoundLog().clear();
+  }
+}
+BENCHMARK(BM_NewLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
