@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
               summary.seconds > 0 ? summary.keys / summary.seconds : 0.0, summary.games,
               summary.deaths, summary.victories, summary.quits, depths);
   if (summary.failed) {
-    std::fprintf(stderr, "%s\n", summary.failure.c_str());
+    std::fprintf(stderr, "%s", summary.failure.c_str());
     return 1;
   }
   return 0;

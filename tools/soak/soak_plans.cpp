@@ -16,6 +16,7 @@ constexpr const char* kArrowKeys[] = {"",      "\xffH", "\xffM", "\xffP", "\xffK
                                       "\xffG", "\xffI", "\xffO", "\xffQ"};
 constexpr int kDirections = 8;
 constexpr const char* kSecretWord = "zorbquintal";
+constexpr const char* kEggWord = "plovinrux";
 
 int Below(SoakRandom& random, int n) {
   return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(random));
@@ -194,6 +195,8 @@ KeyPlan Improve(SoakRandom& random) {
     if (OneIn(random, 8)) plan.push_back("\b");
     plan.push_back("\r");
   }
+  // The other secret word gives some monsters personal names; its toggling must be harmless.
+  if (OneIn(random, 8)) Type(plan, std::string(kEggWord) + "\r");
   Type(plan, OneIn(random, 2) ? "q" : "Q");
   plan.push_back("\r");
   return plan;

@@ -93,10 +93,15 @@ std::string Where() {
          ", key #" + std::to_string(state.keyIndex - 1) + " (" + key + ")";
 }
 
+// The report of a failure: where, what, the keys before it and how to play it again.
+std::string FailureReport(const std::string& what) {
+  return "soak FAILURE at " + Where() + ": " + what + "\nkeys before it:" + RecentKeys() +
+         "\nreplay: murkhollow_soak --seed " + std::to_string(state.seed) + " --keys " +
+         std::to_string(state.keyIndex) + "\n";
+}
+
 void UpdateCrashContext() {
-  const std::string text = "soak FAILURE at " + Where() + "; keys before it:" + RecentKeys() +
-                           "\nreplay: murkhollow_soak --seed " + std::to_string(state.seed) +
-                           " --keys " + std::to_string(state.keyIndex) + "\n";
+  const std::string text = FailureReport("crashed or hung after this key");
   std::lock_guard<std::mutex> lock(contextMutex);
   std::snprintf(crashContext, sizeof crashContext, "%s", text.c_str());
 }
@@ -144,11 +149,7 @@ void Watch(int hangSeconds) {
   }
 }
 
-void Fail(const std::string& what) {
-  throw SoakFailure{"soak FAILURE at " + Where() + ": " + what + "\nkeys before it:" +
-                    RecentKeys() + "\nreplay: murkhollow_soak --seed " +
-                    std::to_string(state.seed) + " --keys " + std::to_string(state.keyIndex)};
-}
+void Fail(const std::string& what) { throw SoakFailure{FailureReport(what)}; }
 
 void NoteDepth() {
   if (level.depth < 1 || level.depth > kDepths) return;
