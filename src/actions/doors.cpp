@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "monsters/monster_turn.h"
 #include "presentation/messages.h"
+#include "presentation/movement_keys.h"
 #include "presentation/screen.h"
 #include "shell/end_screens.h"
 
@@ -21,23 +22,13 @@ constexpr int kDoorEffect = 23;
 constexpr int kPicklockLoudness = 4;
 constexpr int kBashLoudness = 8;
 
-struct ArrowStep {
-  const char* key;
-  int dx;
-  int dy;
-};
-
-constexpr ArrowStep kArrowSteps[] = {
-    {"\xffH", 0, -1}, {"\xffP", 0, 1}, {"\xffM", 1, 0}, {"\xffK", -1, 0}};
-
-const ArrowStep& AskDirection() {
+// Asks until one of the four arrow keys is pressed; diagonal doors cannot be worked.
+int AskDirection() {
   for (;;) {
     ShowMessage("Which direction? (Arrow keys)");
     WaitKey();
-    const std::string key = ReadKey();
-    for (const ArrowStep& step : kArrowSteps) {
-      if (key == step.key) return step;
-    }
+    const int direction = DirectionOfKey(ReadKey());
+    if (direction >= kNorth && direction <= kWest) return direction;
   }
 }
 
@@ -80,9 +71,9 @@ void BashDoor(int x, int y) {
 }  // namespace
 
 void DoorCommand(const std::string& key) {
-  const ArrowStep& step = AskDirection();
-  const int x = hero.x + step.dx;
-  const int y = hero.y + step.dy;
+  const CellPos door = StepInDirection(AskDirection(), hero.x, hero.y);
+  const int x = door.x;
+  const int y = door.y;
   const int tile = level.tiles[Cell(x, y)];
   if (tile == kDoorEastWest || tile == kDoorNorthSouth) {
     if (key == "o") {

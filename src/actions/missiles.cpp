@@ -16,6 +16,7 @@
 #include "monsters/monster_slots.h"
 #include "monsters/monster_turn.h"
 #include "presentation/messages.h"
+#include "presentation/movement_keys.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "presentation/tile_view.h"
@@ -28,15 +29,6 @@ constexpr int kMaxCursorX = 624;
 constexpr int kMaxCursorY = 320;
 constexpr int kFireballEffect = 16;
 constexpr int kMissEffect = 3;
-
-struct CursorStep {
-  const char* key;
-  int direction;
-};
-
-constexpr CursorStep kCursorSteps[] = {
-    {"\xffH", kNorth},     {"\xffP", kSouth},     {"\xffM", kEast},      {"\xffK", kWest},
-    {"\xffG", kNorthWest}, {"\xffI", kNorthEast}, {"\xffO", kSouthWest}, {"\xffQ", kSouthEast}};
 
 void DrawCursor(const Image& cursor, int px, int py) {
   SetPages(0, 0);
@@ -101,24 +93,24 @@ CellPos TargetCursor() {
   for (;;) {
     WaitKey();
     const std::string key = ReadKey();
-    if (key == "\r") {
+    if (key == kKeyEnter) {
       DrawView();
       return cell;
     }
-    if (key == "\x1b") {
+    if (key == kKeyEscape) {
       ShowMessage("Target cancelled.");
       DrawView();
       return {-1, -1};
     }
-    for (const CursorStep& step : kCursorSteps) {
-      if (key != step.key) continue;
-      cell = StepInDirection(step.direction, cell.x, cell.y);
-      DrawView();
-      const CellPos offset = StepInDirection(step.direction, 0, 0);
-      px = std::clamp(px + kTilePixels * offset.x, 0, kMaxCursorX);
-      py = std::clamp(py + kTilePixels * offset.y, 0, kMaxCursorY);
-      DrawCursor(cursor, px, py);
-    }
+    const int direction = DirectionOfKey(key);
+    if (direction == 0) continue;
+    cell = StepInDirection(direction, cell.x, cell.y);
+    DrawView();
+    // The picture stops at the edge of the view while the chosen cell moves on.
+    const CellPos offset = StepInDirection(direction, 0, 0);
+    px = std::clamp(px + kTilePixels * offset.x, 0, kMaxCursorX);
+    py = std::clamp(py + kTilePixels * offset.y, 0, kMaxCursorY);
+    DrawCursor(cursor, px, py);
   }
 }
 

@@ -61,12 +61,14 @@ void PlatformPresent(const uint32_t* pixels) {
 void PlatformCloseWindow() {}
 
 bool PlatformWaitForKey(int) {
+  // The player types what follows a pause only once the game waits for input again.
+  if (!keys.empty() && keys.front() == kHeadlessPause) keys.pop_front();
   if (keys.empty() && quitWhenKeysRunOut) quitRequested = true;
-  return !keys.empty();
+  return !keys.empty() && keys.front() != kHeadlessPause;
 }
 
 bool PlatformTakeKey(std::string& key) {
-  if (keys.empty()) return false;
+  if (keys.empty() || keys.front() == kHeadlessPause) return false;
   key = keys.front();
   keys.pop_front();
   return true;

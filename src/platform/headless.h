@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+inline const std::string kHeadlessPause;
+
 // Queues keys as the player would press them; each element is one key text ("a", "\xffH").
+// The element kHeadlessPause stands for the player waiting: the keys after it are not there
+// yet for a flush of the keyboard buffer, only for the game's next wait for input.
 void HeadlessPushKeys(const std::vector<std::string>& keys);
 // Queues each character of text as its own key.
 void HeadlessType(const std::string& text);

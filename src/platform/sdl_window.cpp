@@ -45,6 +45,10 @@ SDL_Rect LetterboxRect(int outputWidth, int outputHeight) {
 
 void PlatformOpenWindow(const char* title) {
   if (window != nullptr) return;
+  // A turn-based game left waiting for a key must not keep the screen awake, nor take the
+  // desktop's compositor away from the other windows.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen("video");
   // Pixel art stays sharp: every scaled pixel is a square of whole screen pixels.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");

@@ -2,9 +2,13 @@
 #pragma once
 
 #include "core/dice.h"
+#include "core/records.h"
 
 // Left column and top row of the level cells shown in the 40x21 view for a character at (x, y).
 CellPos ViewOrigin(int x, int y);
+
+// The item's kind: 901..906 for the crown and orbs, the id for ordinary items, else 0.
+int ItemKindCode(const Item& item);
 
 // Redraws the whole play screen on page 1 and shows it at once; afterwards pages are (0, 0).
 void DrawView();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "presentation/tile_sheets.h"
+#include "presentation/tile_view.h"
 
 namespace {
 

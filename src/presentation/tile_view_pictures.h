@@ -41,6 +41,3 @@ void DrawPicture(Picture picture, int px, int py, bool transparent);
 // it runs: between these two calls a picture already cut is drawn again without cutting it anew.
 void BeginPictureBatch();
 void EndPictureBatch();
-
-// The item's kind: 901..906 for the crown and orbs, the id for ordinary items, else 0.
-int ItemKindCode(const Item& item);

@@ -12,6 +12,7 @@
 #include "items/inventory_screen.h"
 #include "items/pack.h"
 #include "presentation/full_map.h"
+#include "presentation/movement_keys.h"
 #include "presentation/screen.h"
 #include "shell/commands.h"
 #include "shell/end_screens.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-void Walk(int direction) {
-  const CellPos target = StepInDirection(direction, hero.x, hero.y);
+// The movement keys step (or attack) one cell in the direction they name.
+void WalkByKey(const std::string& key) {
+  const CellPos target = StepInDirection(DirectionOfKey(key), hero.x, hero.y);
   MoveCharacter(target.x, target.y);
 }
 
@@ -63,14 +65,14 @@ struct Command {
 
 // In the order the keys are compared; letters are case-sensitive.
 const Command kCommands[] = {
-    {"\xffH", [](const std::string&) { Walk(kNorth); }},
-    {"\xffP", [](const std::string&) { Walk(kSouth); }},
-    {"\xffM", [](const std::string&) { Walk(kEast); }},
-    {"\xffK", [](const std::string&) { Walk(kWest); }},
-    {"\xffG", [](const std::string&) { Walk(kNorthWest); }},
-    {"\xffI", [](const std::string&) { Walk(kNorthEast); }},
-    {"\xffO", [](const std::string&) { Walk(kSouthWest); }},
-    {"\xffQ", [](const std::string&) { Walk(kSouthEast); }},
+    {"\xffH", WalkByKey},
+    {"\xffP", WalkByKey},
+    {"\xffM", WalkByKey},
+    {"\xffK", WalkByKey},
+    {"\xffG", WalkByKey},
+    {"\xffI", WalkByKey},
+    {"\xffO", WalkByKey},
+    {"\xffQ", WalkByKey},
     {"<", [](const std::string&) { ClimbStairs(); }},
     {">", [](const std::string&) { DescendStairs(); }},
     {"?", [](const std::string&) { Help(); }},

@@ -4,9 +4,11 @@
 #include "audio/sound.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
+#include "presentation/tile_sheets.h"
 
 void ShutDown() {
   SoundShutDown();
+  FreeTileSheets();
   PlatformCloseWindow();
 }
 

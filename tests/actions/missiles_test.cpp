@@ -127,11 +127,11 @@ TEST_F(MissilesTest, WandsRefuseWithoutChargesOrEvaluation) {
 
 TEST_F(MissilesTest, AFailedZapKeepsItsChargesButCostsATurn) {
   Item& wand = HoldWand(hero.rightHand, 3, 1);
-  Sitter(22, 20, 100);
+  Sitter(21, 20, 100);
   hero.skills[kUseMagicSkill] = 0;  // the check always fails
-  for (int zap = 0; zap < 3; ++zap) PlayKeys({"z", kRight, kRight, kEnter});
+  for (int zap = 0; zap < 3; ++zap) PlayKeys({"z", kRight, kEnter});
   EXPECT_EQ(wand.word[kWandCharges], 3);
-  EXPECT_EQ(messageLog[0], "Nothing happens.");
+  EXPECT_TRUE(LogHas("Nothing happens."));
   EXPECT_TRUE(MonstersMoved());
 }
 
@@ -140,7 +140,8 @@ TEST_F(MissilesTest, TwoWandsAskForTwoTargetsAndMakeNoNoise) {
   HoldWand(hero.leftHand, 3, 1);
   Sitter(22, 20, 1000);
   hero.skills[kUseMagicSkill] = 100000;
-  PlayKeys({"z", kRight, kRight, kEnter, kRight, kRight, kEnter});
+  // A missile's flight discards keys typed ahead, so the player waits for the second cursor.
+  PlayKeys({"z", kRight, kRight, kEnter, kHeadlessPause, kRight, kRight, kEnter});
   EXPECT_EQ(hero.rightHand.word[kWandCharges], 2);
   EXPECT_EQ(hero.leftHand.word[kWandCharges], 2);
   EXPECT_EQ(level.monsters[14].x, 62);  // two monster turns

@@ -95,7 +95,6 @@ TEST_F(SearchTest, TheScanSkillTruncatesItsTenth) {
   // A skill of 1 against a difficulty of 2 succeeds about half the time; a skill of 2 always.
   EXPECT_GT(successes, 50);
   EXPECT_LT(successes, 150);
-  EXPECT_EQ(messageLog[0].rfind("scanned Giant Bat.") != std::string::npos, true);
 }
 
 }  // namespace

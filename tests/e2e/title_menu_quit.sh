@@ -12,7 +12,8 @@ work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  # A game still running here has hung; SDL would turn a plain TERM into a quit request.
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -67,8 +68,7 @@ for _ in $(seq 1 $((limit * 10))); do
   fi
   sleep 0.1
 done
-game_pid_done=$game_pid
+[ -n "$status" ] || fail "the game did not end within ${limit}s"
 game_pid=""
-[ -n "$status" ] || { kill "$game_pid_done" 2>/dev/null; fail "the game did not end within ${limit}s"; }
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 echo "the game ended with status 0"

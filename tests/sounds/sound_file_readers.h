@@ -29,8 +29,8 @@ struct MidiContents {
   int division = 0;
   int trackCount = 0;
   bool everyTrackEndsWithEndOfTrack = true;
-  long lastTick = 0;  // the latest end-of-track
-  std::vector<std::pair<long, int>> tempos;  // tick, microseconds per quarter
+  long lastTick = 0;                          // the latest end-of-track
+  std::vector<std::pair<long, int>> tempos;   // tick, microseconds per quarter
   std::vector<std::pair<int, int>> programs;  // channel, program
   std::vector<MidiNote> notes;
   // Channels whose notes share a track with another channel's notes.

@@ -14,11 +14,10 @@
 namespace {
 
 // The effects in the order of their numbers 1..24.
-const char* const kEffects[] = {"arrowhit", "arrowmiss", "miss",    "mondead",  "pdead",
-                                "picklock", "punch",     "scrape",  "search",   "swordhit",
-                                "thud",     "thunder",   "useitem", "whiphit",  "zipper",
-                                "fireball", "bash",      "trumpet", "coin",     "splash",
-                                "drink",    "bite",      "door",    "trap"};
+const char* const kEffects[] = {"arrowhit", "arrowmiss", "miss",   "mondead",  "pdead", "picklock",
+                                "punch",    "scrape",    "search", "swordhit", "thud",  "thunder",
+                                "useitem",  "whiphit",   "zipper", "fireball", "bash",  "trumpet",
+                                "coin",     "splash",    "drink",  "bite",     "door",  "trap"};
 
 std::vector<std::string> SongNames() {
   std::vector<std::string> names{"exorcist", "intofray", "dead", "win"};

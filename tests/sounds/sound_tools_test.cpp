@@ -27,8 +27,8 @@ struct TemporaryFolder {
 };
 
 int RunTool(const std::string& program, const fs::path& sources, const fs::path& output) {
-  const std::string command = "'" + program + "' '" + sources.string() + "' '" +
-                              output.string() + "' 2>/dev/null";
+  const std::string command =
+      "'" + program + "' '" + sources.string() + "' '" + output.string() + "' 2>/dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

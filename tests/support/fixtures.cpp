@@ -31,9 +31,8 @@ void ResetGameState() {
   eggMode = 0;
   ClearMessageLog();
   ResetScreen();
-  // The sheets are read once per test program from the build's gfx/ folder.
-  static const bool sheetsLoaded = (LoadTileSheets(), true);
-  (void)sheetsLoaded;
+  // The sheets come from the build's gfx/ folder; a scenario's shut-down frees them.
+  if (mapSheet.pixels.empty()) LoadTileSheets();
 }
 
 void ThrowOnProgramEnd() { SetProgramEndHook(ThrowEnd); }

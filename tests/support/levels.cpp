@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "support/open_level.h"
+
 void FillTiles(int x1, int y1, int x2, int y2, int tile) {
   for (int x = x1; x <= x2; ++x) {
     for (int y = y1; y <= y2; ++y) level.tiles[Cell(x, y)] = tile;
@@ -10,8 +12,7 @@ void FillTiles(int x1, int y1, int x2, int y2, int tile) {
 }
 
 void BuildOpenLevel(int heroX, int heroY) {
-  FillTiles(0, 0, 79, 79, kRock);
-  FillTiles(1, 1, 78, 78, kFloor);
+  BuildOpenLevel();
   level.depth = 1;
   level.layout = 1;
   level.healthBars = 1;

@@ -3,7 +3,8 @@
 
 #include "core/records.h"
 
-// A lit level of floor inside the rock ring, the character at (x, y), depth 1, no monsters.
+// The open level of open_level.h made ready to play: lit, depth 1, no monsters, stairs at
+// (2, 2) and (77, 77) by position only, the character at (x, y) with 100 hit points.
 void BuildOpenLevel(int heroX, int heroY);
 // Fills the rectangle (both corners included) with one tile kind.
 void FillTiles(int x1, int y1, int x2, int y2, int tile);

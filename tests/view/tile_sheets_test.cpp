@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "presentation/screen.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -45,22 +46,14 @@ void WriteBitmap(const fs::path& path, int width, int height, ColourAt colourAt)
 class TileSheetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ =
-        fs::temp_directory_path() /
-        ("murkhollow_sheets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "gfx");
-    fs::current_path(folder_);
+    folder_ = EnterTempFolder();
+    fs::create_directories(folder_.path / "gfx");
   }
   void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
+    LeaveTempFolder(folder_);
     FreeTileSheets();
   }
-  fs::path previous_;
-  fs::path folder_;
+  TempFolder folder_;
 };
 
 bool AllMagenta(const Image& image) {
@@ -90,9 +83,9 @@ TEST_F(TileSheetsTest, MissingBitmapsLeaveMagentaSheetsOfTheirSizes) {
 }
 
 TEST_F(TileSheetsTest, PresentBitmapIsLoadedAndABrokenOneIsSkipped) {
-  WriteBitmap(folder_ / "gfx" / "map.bmp", 320, 16,
+  WriteBitmap(folder_.path / "gfx" / "map.bmp", 320, 16,
               [](int x, int y) { return static_cast<uint32_t>(x << 8 | y); });
-  std::ofstream(folder_ / "gfx" / "monster.bmp") << "BM not really a bitmap";
+  std::ofstream(folder_.path / "gfx" / "monster.bmp") << "BM not really a bitmap";
   LoadTileSheets();
   ASSERT_EQ(mapSheet.width, 320);
   EXPECT_EQ(mapSheet.pixels[5 * 320 + 300], static_cast<uint32_t>(300 << 8 | 5));

@@ -141,6 +141,35 @@ TEST_F(ViewTest, LayersInOrderOnOneCell) {
   EXPECT_EQ(At(40, 40, kCharacterRow), MapTileSource(9));
 }
 
+// Terrain, door, trap, item, monster and shade are drawn in that order; the character last.
+TEST_F(ViewTest, LaterLayersCoverEarlierOnes) {
+  hero.vision = 3;
+  const auto foundTrap = [](int x, int y) {
+    level.traps[Cell(x, y)][kTrapPresent] = 1;
+    level.traps[Cell(x, y)][kTrapFound] = 1;
+  };
+  level.tiles[Cell(41, 40)] = kOpenDoorEastWest;
+  level.tiles[Cell(42, 40)] = kOpenDoorEastWest;
+  foundTrap(42, 40);
+  level.tiles[Cell(43, 40)] = kOpenDoorEastWest;
+  foundTrap(43, 40);
+  PlaceItem(43, 40, kRing, 401, "Ring");
+  foundTrap(41, 41);
+  PlaceItem(41, 41, kRing, 401, "Ring");
+  PlaceMonster(1, 2001, 41, 41, 4, 4);
+  foundTrap(45, 40);
+  PlaceItem(45, 40, kRing, 401, "Ring");
+  PlaceItem(40, 40, kRing, 401, "Ring");
+  PlaceMonster(2, 2001, 40, 40, 4, 4);
+  DrawView();
+  EXPECT_EQ(At(41, 40, kOrderRow), MapTileSource(4));
+  EXPECT_EQ(At(42, 40, kOrderRow), MapTileSource(15));
+  EXPECT_EQ(At(43, 40, kOrderRow), ItemTileSource(21));
+  EXPECT_EQ(At(41, 41, kOrderRow), (PictureSource{kMonsterSheetId, 0}));
+  EXPECT_EQ(At(45, 40, kOrderRow), MapTileSource(8));
+  EXPECT_EQ(At(40, 40, kOrderRow), MapTileSource(9));
+}
+
 TEST_F(ViewTest, ItemPicturesComeFromTheirSheetColumns) {
   struct Case {
     int category, id;

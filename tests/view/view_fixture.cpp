@@ -1,9 +1,8 @@
 // The tile view's test level and self-describing tile sheets.
 #include "view/view_fixture.h"
 
-#include <unistd.h>
-
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -39,7 +38,8 @@ void PaintSheet(Image& sheet, int width, int sheetId, int row) {
   for (int x = 0; x < width; ++x) {
     const int paintedRow = sheetId == kMapSheetId ? MapTileRow(x / kTileSize) : row;
     for (int y = 0; y < kTileSize; ++y) {
-      if (paintedRow == -1 || paintedRow == y) {
+      const bool overlay = paintedRow != -1;
+      if (!overlay || paintedRow == y || y == kOrderRow) {
         sheet.pixels[y * width + x] = (static_cast<uint32_t>(sheetId) << 16) | x;
       }
     }
@@ -106,14 +106,9 @@ Monster& ViewTest::PlaceMonster(int slot, int kind, int x, int y, int hp, int ma
   return monster;
 }
 
-SoundFolder::SoundFolder() {
-  static int made = 0;
-  previous = std::filesystem::current_path();
-  folder = std::filesystem::temp_directory_path() /
-           ("murkhollow_view_" + std::to_string(getpid()) + "_" + std::to_string(++made));
-  std::filesystem::create_directories(folder / "sounds");
-  for (const char* file : {"coin.wav", "useitem.wav"}) std::ofstream(folder / "sounds" / file);
-  std::filesystem::current_path(folder);
+SoundFolder::SoundFolder() : folder(EnterTempFolder()) {
+  std::filesystem::create_directories("sounds");
+  for (const char* file : {"coin.wav", "useitem.wav"}) std::ofstream(std::string("sounds/") + file);
   HeadlessSetSoundWorks(true);
   HeadlessSoundLog().clear();
   SoundInit();
@@ -122,9 +117,7 @@ SoundFolder::SoundFolder() {
 SoundFolder::~SoundFolder() {
   soundOn = 0;
   soundAvailable = 0;
-  std::filesystem::current_path(previous);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  LeaveTempFolder(folder);
 }
 
 int PlaysOf(const std::string& file) {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "core/records.h"
 #include "support/screen_fixture.h"
+#include "support/temp_folder.h"
 
 // The test sheets: a picture's pixel at sheet column c is (sheet << 16) | c. Each layer of the
 // view paints only its own pixel row of the cell, the rest of its picture is magenta, so a
@@ -15,6 +15,7 @@ enum TestSheet { kNoSheet = 0, kItemSheetId = 1, kMapSheetId, kMonsterSheetId, k
 enum LayerRow {
   kTerrainRow = 14,  // terrain pictures are opaque over the whole cell; this row is terrain only
   kDoorRow = 2,
+  kOrderRow = 3,  // every picture drawn over the terrain paints it: the last one drawn shows
   kTrapRow = 4,
   kItemRow = 6,
   kMonsterRow = 8,
@@ -52,8 +53,7 @@ struct SoundFolder {
   ~SoundFolder();
   SoundFolder(const SoundFolder&) = delete;
   SoundFolder& operator=(const SoundFolder&) = delete;
-  std::filesystem::path previous;
-  std::filesystem::path folder;
+  TempFolder folder;
 };
 // How often the headless mixer log shows a sample of the effect file started.
 int PlaysOf(const std::string& file);

@@ -35,9 +35,9 @@ struct NoteName {
   int pitchClass;
 };
 
-constexpr NoteName kNoteNames[] = {{"C", 0},  {"C#", 1}, {"Db", 1},  {"D", 2},  {"D#", 3},
-                                   {"Eb", 3}, {"E", 4},  {"F", 5},   {"F#", 6}, {"Gb", 6},
-                                   {"G", 7},  {"G#", 8}, {"Ab", 8},  {"A", 9},  {"A#", 10},
+constexpr NoteName kNoteNames[] = {{"C", 0},   {"C#", 1}, {"Db", 1}, {"D", 2},  {"D#", 3},
+                                   {"Eb", 3},  {"E", 4},  {"F", 5},  {"F#", 6}, {"Gb", 6},
+                                   {"G", 7},   {"G#", 8}, {"Ab", 8}, {"A", 9},  {"A#", 10},
                                    {"Bb", 10}, {"B", 11}};
 
 // Everything a source file says, before the form is laid out.
@@ -55,8 +55,7 @@ char Letter(const std::filesystem::path& file, const ParameterLine& line) {
   return line.values[0][0];
 }
 
-PartSettings ReadPart(const std::filesystem::path& file, const ParameterLine& line,
-                      bool hasStyle) {
+PartSettings ReadPart(const std::filesystem::path& file, const ParameterLine& line, bool hasStyle) {
   PartSettings part;
   part.present = true;
   part.program = ParameterInteger(file, line, 0);
@@ -96,8 +95,8 @@ Motif ReadMotif(const std::filesystem::path& file, const ParameterLine& line) {
   return motif;
 }
 
-Chord ReadChord(const std::filesystem::path& file, const ParameterLine& line,
-                const SongPlan& plan, const std::string& token) {
+Chord ReadChord(const std::filesystem::path& file, const ParameterLine& line, const SongPlan& plan,
+                const std::string& token) {
   const int degree = token.empty() ? 0 : token[0] - '0';
   const std::string quality = token.size() > 1 ? token.substr(1) : "";
   if (degree < 1 || degree > 7 || token.size() > 2 ||
@@ -115,30 +114,17 @@ SongSource ReadSong(const std::filesystem::path& file) {
   // Key and mode first: the chords are spelled in them, wherever they stand in the file.
   for (const ParameterLine& line : lines) {
     if (line.key == "key") {
-      bool found = false;
-      for (const NoteName& note : kNoteNames) {
-        if (!line.values.empty() && line.values[0] == note.name) {
-          plan.tonicPitchClass = note.pitchClass;
-          found = true;
-        }
-      }
-      if (!found) RejectParameter(file, line, "unknown key");
+      plan.tonicPitchClass = FindNamed(file, line, kNoteNames, "key").pitchClass;
     } else if (line.key == "mode") {
-      bool found = false;
-      for (const ModeName& mode : kModes) {
-        if (!line.values.empty() && line.values[0] == mode.name) {
-          plan.mode = mode.steps;
-          found = true;
-        }
-      }
-      if (!found) RejectParameter(file, line, "unknown mode");
+      plan.mode = FindNamed(file, line, kModes, "mode").steps;
     }
   }
   for (const ParameterLine& line : lines) {
     if (line.key == "key" || line.key == "mode") continue;
     if (line.key == "title") {
       plan.title.clear();
-      for (const std::string& word : line.values) plan.title += (plan.title.empty() ? "" : " ") + word;
+      for (const std::string& word : line.values)
+        plan.title += (plan.title.empty() ? "" : " ") + word;
     } else if (line.key == "tempo") {
       plan.tempo = ParameterInteger(file, line, 0);
       if (plan.tempo < 40 || plan.tempo > 220) RejectParameter(file, line, "tempo 40..220");
@@ -149,6 +135,7 @@ SongSource ReadSong(const std::filesystem::path& file) {
       plan.seed = static_cast<std::uint64_t>(ParameterInteger(file, line, 0));
     } else if (line.key == "loudness") {
       plan.loudness = ParameterInteger(file, line, 0);
+      if (plan.loudness < 30 || plan.loudness > 120) RejectParameter(file, line, "30..120");
     } else if (line.key == "lead") {
       plan.lead = ReadPart(file, line, false);
     } else if (line.key == "second") {
@@ -270,16 +257,9 @@ Song Compose(const SongPlan& plan) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: compose_songs SOURCE_FOLDER OUTPUT_FOLDER\n";
-    return 2;
-  }
-  const std::filesystem::path output = argv[2];
-  std::filesystem::create_directories(output);
-  for (const auto& file : SourceFiles(argv[1], ".txt")) {
+  return GenerateFiles(argc, argv, "compose_songs", ".mid", [](const std::filesystem::path& file) {
     SongSource source = ReadSong(file);
     PlanForm(file, source);
-    WriteBytes(output / (file.stem().string() + ".mid"), MidiFileBytes(Compose(source.plan)));
-  }
-  return 0;
+    return MidiFileBytes(Compose(source.plan));
+  });
 }

@@ -69,8 +69,8 @@ std::vector<std::uint8_t> MidiFileBytes(const Song& song) {
 
   std::vector<WireEvent> conductor;
   conductor.push_back({0, 1, MetaText(0x03, song.title)});
-  conductor.push_back({0, 1, {0xFF, 0x58, 0x04, static_cast<std::uint8_t>(song.beatsPerBar), 2,
-                              24, 8}});
+  conductor.push_back(
+      {0, 1, {0xFF, 0x58, 0x04, static_cast<std::uint8_t>(song.beatsPerBar), 2, 24, 8}});
   std::vector<std::uint8_t> tempo{0xFF, 0x51, 0x03};
   PutBigEndian(tempo, static_cast<std::uint32_t>(60000000 / song.tempo), 3);
   conductor.push_back({0, 1, tempo});
@@ -89,8 +89,10 @@ std::vector<std::uint8_t> MidiFileBytes(const Song& song) {
     for (const SongNote& note : track.notes) {
       const long end = std::min(note.tick + note.length, song.endTick);
       if (end <= note.tick) continue;
-      events.push_back({note.tick, 2,
-                        {Status(0x90, ch), DataByte(note.key), DataByte(std::max(1, note.velocity))}});
+      events.push_back(
+          {note.tick,
+           2,
+           {Status(0x90, ch), DataByte(note.key), DataByte(std::max(1, note.velocity))}});
       events.push_back({end, 0, {Status(0x80, ch), DataByte(note.key), 0}});
     }
     // All notes off where the loop turns, so nothing hangs over into the restart.

@@ -103,3 +103,23 @@ int ToolRandomRange(ToolRandom& random, int lo, int hi) {
   const double real = ToolRandomReal(random);
   return lo + static_cast<int>(real * (hi - lo + 1));
 }
+
+int GenerateFiles(
+    int argc, char** argv, const char* tool, const std::string& outputExtension,
+    const std::function<std::vector<std::uint8_t>(const std::filesystem::path&)>& make) {
+  if (argc != 3) {
+    std::cerr << "usage: " << tool << " SOURCE_FOLDER OUTPUT_FOLDER\n";
+    return 2;
+  }
+  const std::filesystem::path output = argv[2];
+  std::error_code error;
+  std::filesystem::create_directories(output, error);
+  if (error) {
+    std::cerr << output.string() << ": " << error.message() << "\n";
+    return 1;
+  }
+  for (const auto& source : SourceFiles(argv[1], ".txt")) {
+    WriteBytes(output / (source.stem().string() + outputExtension), make(source));
+  }
+  return 0;
+}

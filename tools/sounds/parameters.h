@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,23 @@ double ParameterNumber(const std::filesystem::path& file, const ParameterLine& l
                        std::size_t index);
 int ParameterInteger(const std::filesystem::path& file, const ParameterLine& line,
                      std::size_t index);
+
+// The row of a {name, ...} table that a source word names; any other word is refused.
+template <typename Row, std::size_t N>
+const Row& FindNamed(const std::filesystem::path& file, const ParameterLine& line,
+                     const Row (&table)[N], const char* what) {
+  const std::string word = line.values.empty() ? "" : line.values[0];
+  for (const Row& row : table) {
+    if (word == row.name) return row;
+  }
+  RejectParameter(file, line, std::string("unknown ") + what + " " + word);
+}
+
+// The body of a generator's main: every source with the extension in the folder given first
+// becomes a file of the same name with `outputExtension` in the folder given second.
+int GenerateFiles(
+    int argc, char** argv, const char* tool, const std::string& outputExtension,
+    const std::function<std::vector<std::uint8_t>(const std::filesystem::path&)>& make);
 
 // The sources in a folder with the given extension, sorted by name so every run visits them in
 // the same order.

@@ -40,6 +40,8 @@ struct DrumStyle {
   DrumLine lines[4];
 };
 
+// One style to a few lines reads as a drum chart.
+// clang-format off
 constexpr DrumStyle kDrumStyles[] = {
     {"soft", 4, Fill::kLight, false,
      {{kKick, "x.......o.......", 70}, {kPedalHat, "....o.......o...", 50},
@@ -75,9 +77,10 @@ constexpr DrumStyle kDrumStyles[] = {
      {{kKick, "x.x...x.x...", 100}, {kSnare, "....x.....x.", 90},
       {kClosedHat, "xoxoxoxoxoxo", 60}, {kFloorTom, "..........o.", 70}}},
 };
+// clang-format on
 
-constexpr const char* kChordStyles[] = {"sustain", "pulse", "arpeggio", "waltz", "tremolo",
-                                        "stabs"};
+constexpr const char* kChordStyles[] = {"sustain", "pulse",   "arpeggio",
+                                        "waltz",   "tremolo", "stabs"};
 constexpr const char* kBassStyles[] = {"roots", "pulse", "walk", "drone", "gallop", "octaves"};
 
 const DrumStyle* FindDrumStyle(const std::string& name) {
@@ -91,7 +94,9 @@ int FloorDivide(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b <
 
 int BarSteps(const SongPlan& plan) { return plan.beatsPerBar * 4; }
 
-long BarTicks(const SongPlan& plan) { return static_cast<long>(BarSteps(plan)) * kTicksPerSixteenth; }
+long BarTicks(const SongPlan& plan) {
+  return static_cast<long>(BarSteps(plan)) * kTicksPerSixteenth;
+}
 
 int Humanize(int velocity, ToolRandom& random) {
   return std::clamp(velocity + ToolRandomRange(random, -5, 5), 1, 127);
@@ -132,10 +137,26 @@ int KeyNear(const SongPlan& plan, int tone, int center) {
   return key;
 }
 
+// The motif with each longer note split into itself and a neighbour a step above or below.
+Motif Embellish(const Motif& motif, ToolRandom& random) {
+  Motif embellished;
+  for (const MotifNote& note : motif) {
+    if (note.rest || note.length < 4) {
+      embellished.push_back(note);
+      continue;
+    }
+    const int half = note.length / 2;
+    const int neighbour = ToolRandomRange(random, 0, 1) == 0 ? -1 : 1;
+    embellished.push_back({note.step, half, false});
+    embellished.push_back({note.step + neighbour, note.length - half, false});
+  }
+  return embellished;
+}
+
 // The motif reshaped for one phrase of a section. The cycle of shapes, statement, sequence,
 // variation and cadence, is the usual way a tune unfolds; the variation is drawn at random.
-Motif ShapePhrase(const SectionPlan& section, int phrase, int phrases,
-                  int firstBar, ToolRandom& random) {
+Motif ShapePhrase(const SectionPlan& section, int phrase, int phrases, int firstBar,
+                  ToolRandom& random) {
   const Motif& motif = *section.motif;
   int shape = phrase % 4;
   if (phrases == 2 && phrase == 1) shape = 3;
@@ -149,9 +170,11 @@ Motif ShapePhrase(const SectionPlan& section, int phrase, int phrases,
       break;
     }
   }
+  // A theme heard again opens ornamented, keeping its outline so it is still recognised.
+  if (shape == 0 && section.occurrence % 2 == 1) shaped = Embellish(shaped, random);
   if (shape == 1) {
-    int shift = section.chords[static_cast<std::size_t>(firstBar)].rootStep -
-                section.chords[0].rootStep;
+    int shift =
+        section.chords[static_cast<std::size_t>(firstBar)].rootStep - section.chords[0].rootStep;
     shift = ((shift + 3) % 7 + 7) % 7 - 3;  // the nearer way, up or down
     for (MotifNote& note : shaped) note.step += shift;
   } else if (shape == 2) {
@@ -159,18 +182,7 @@ Motif ShapePhrase(const SectionPlan& section, int phrase, int phrases,
     if (variation == 0) {
       for (MotifNote& note : shaped) note.step = 2 * firstStep - note.step;
     } else if (variation == 1) {
-      Motif embellished;
-      for (const MotifNote& note : shaped) {
-        if (note.rest || note.length < 4) {
-          embellished.push_back(note);
-          continue;
-        }
-        const int half = note.length / 2;
-        const int neighbour = ToolRandomRange(random, 0, 1) == 0 ? -1 : 1;
-        embellished.push_back({note.step, half, false});
-        embellished.push_back({note.step + neighbour, note.length - half, false});
-      }
-      shaped = embellished;
+      shaped = Embellish(shaped, random);
     } else if (variation == 2) {
       std::vector<int> steps;
       for (const MotifNote& note : shaped) {
@@ -240,8 +252,7 @@ bool KnownChordStyle(const std::string& style) {
 }
 
 bool KnownBassStyle(const std::string& style) {
-  return std::find(std::begin(kBassStyles), std::end(kBassStyles), style) !=
-         std::end(kBassStyles);
+  return std::find(std::begin(kBassStyles), std::end(kBassStyles), style) != std::end(kBassStyles);
 }
 
 int DrumStyleBeats(const std::string& style) {
@@ -333,11 +344,12 @@ void WriteChords(const SongPlan& plan, const SectionPlan& section, long start, S
   }
 }
 
-void WriteBass(const SongPlan& plan, const SectionPlan& section, long start,
-               const Chord& nextChord, SongTrack& track, ToolRandom& random) {
+void WriteBass(const SongPlan& plan, const SectionPlan& section, long start, const Chord& nextChord,
+               SongTrack& track, ToolRandom& random) {
   const int tonic = TonicKey(plan, plan.bass.octave);
   const long beat = kTicksPerQuarter;
   const int velocity = plan.loudness;
+  const std::size_t firstNote = track.notes.size();
   auto rootKey = [&](const Chord& chord) {
     int key = tonic + ((chord.tones[0] % 12) + 12) % 12;
     if (key > tonic + 7) key -= 12;
@@ -372,7 +384,8 @@ void WriteBass(const SongPlan& plan, const SectionPlan& section, long start,
       const int line[] = {root, third, fifth, approach};
       for (int b = 0; b < beats; ++b) {
         const int key = b == beats - 1 ? approach : line[b];
-        AddNote(track, barStart + b * beat, beat - 30, key, Humanize(velocity - 5 * (b % 2), random));
+        AddNote(track, barStart + b * beat, beat - 30, key,
+                Humanize(velocity - 5 * (b % 2), random));
       }
     } else if (style == "pulse" || style == "octaves") {
       for (int eighth = 0; eighth < beats * 2; ++eighth) {
@@ -393,6 +406,11 @@ void WriteBass(const SongPlan& plan, const SectionPlan& section, long start,
         AddNote(track, at + 3 * beat / 4, beat / 4 - 15, key, Humanize(velocity - 10, random));
       }
     }
+  }
+  // Below the lowest string of a bass guitar a note is felt more than heard: lift it an octave.
+  constexpr int kLowestBassKey = 28;
+  for (std::size_t i = firstNote; i < track.notes.size(); ++i) {
+    while (track.notes[i].key < kLowestBassKey) track.notes[i].key += 12;
   }
 }
 
@@ -427,7 +445,8 @@ void WriteDrums(const SongPlan& plan, const SectionPlan& section, long start, So
       for (int step = 0; step < 4; ++step) {
         const long at = barStart + (fillFrom + step) * kTicksPerSixteenth;
         if (style->fill == Fill::kToms) {
-          AddNote(track, at, kTicksPerSixteenth, kToms[step], Humanize(80 + 5 * step + scale, random));
+          AddNote(track, at, kTicksPerSixteenth, kToms[step],
+                  Humanize(80 + 5 * step + scale, random));
         } else if (step % 2 == 0) {
           AddNote(track, at, kTicksPerSixteenth, kSnare, Humanize(45 + 10 * step + scale, random));
         }

@@ -77,7 +77,7 @@ void WriteMelody(const SongPlan& plan, const SectionPlan& section, long start, S
                  ToolRandom& random);
 void WriteChords(const SongPlan& plan, const SectionPlan& section, long start, SongTrack& track,
                  ToolRandom& random);
-void WriteBass(const SongPlan& plan, const SectionPlan& section, long start,
-               const Chord& nextChord, SongTrack& track, ToolRandom& random);
+void WriteBass(const SongPlan& plan, const SectionPlan& section, long start, const Chord& nextChord,
+               SongTrack& track, ToolRandom& random);
 void WriteDrums(const SongPlan& plan, const SectionPlan& section, long start, SongTrack& track,
                 ToolRandom& random);

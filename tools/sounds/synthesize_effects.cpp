@@ -31,9 +31,9 @@ struct WaveName {
   Wave wave;
 };
 
-constexpr WaveName kWaves[] = {{"sine", Wave::kSine},   {"triangle", Wave::kTriangle},
+constexpr WaveName kWaves[] = {{"sine", Wave::kSine},     {"triangle", Wave::kTriangle},
                                {"square", Wave::kSquare}, {"saw", Wave::kSaw},
-                               {"noise", Wave::kNoise}, {"brown", Wave::kBrown},
+                               {"noise", Wave::kNoise},   {"brown", Wave::kBrown},
                                {"clicks", Wave::kClicks}, {"modal", Wave::kModal}};
 
 enum class FilterKind { kLowpass, kHighpass, kBandpass };
@@ -121,11 +121,7 @@ bool SetLayerValue(const std::filesystem::path& file, const ParameterLine& line,
   auto number = [&](std::size_t i) { return ParameterNumber(file, line, i); };
   const std::string& key = line.key;
   if (key == "wave") {
-    const std::string name = line.values.empty() ? "" : line.values[0];
-    const auto found = std::find_if(std::begin(kWaves), std::end(kWaves),
-                                    [&](const WaveName& w) { return name == w.name; });
-    if (found == std::end(kWaves)) RejectParameter(file, line, "unknown wave " + name);
-    layer.wave = found->wave;
+    layer.wave = FindNamed(file, line, kWaves, "wave").wave;
   } else if (key == "freq") {
     layer.frequencies = Numbers(file, line, 0, true);
   } else if (key == "glide") {
@@ -277,7 +273,8 @@ double Envelope(const Layer& layer, double t) {
     return std::sin(0.5 * std::numbers::pi * std::clamp(x, 0.0, 1.0));
   }
   double amplitude = layer.attack > 0.0 ? std::min(1.0, t / layer.attack) : 1.0;
-  if (layer.decay > 0.0 && t > layer.attack) amplitude *= std::exp(-(t - layer.attack) / layer.decay);
+  if (layer.decay > 0.0 && t > layer.attack)
+    amplitude *= std::exp(-(t - layer.attack) / layer.decay);
   const double left = layer.length - t;
   if (layer.release > 0.0 && left < layer.release) amplitude *= std::max(0.0, left / layer.release);
   return amplitude;
@@ -337,8 +334,8 @@ void RenderLayer(const Layer& layer, double pitch, double gain, long offset,
         for (std::size_t p = 0; p < layer.partials.size(); ++p) {
           const double ratio = layer.partials[p];
           const double partGain = p < layer.partialGains.size() ? layer.partialGains[p] : 0.5;
-          const double partDecay = p < layer.partialDecays.size() ? layer.partialDecays[p]
-                                                                  : layer.partialDecays.back();
+          const double partDecay =
+              p < layer.partialDecays.size() ? layer.partialDecays[p] : layer.partialDecays.back();
           if (frequency * ratio >= 0.45 * kSampleRate) continue;
           partialPhases[p] += frequency * ratio / kSampleRate;
           partialPhases[p] -= std::floor(partialPhases[p]);
@@ -348,19 +345,19 @@ void RenderLayer(const Layer& layer, double pitch, double gain, long offset,
         break;
     }
     for (std::size_t f = 0; f < layer.filters.size(); ++f) {
-      value = RunFilter(layer.filters[f], states[f], value, Sweep(layer.filters[f].cutoffs, t,
-                                                                  layer.length));
+      value = RunFilter(layer.filters[f], states[f], value,
+                        Sweep(layer.filters[f].cutoffs, t, layer.length));
     }
     if (layer.drive > 0.0) value = std::tanh(value * layer.drive) / std::tanh(layer.drive);
     double amplitude = Envelope(layer, t) * gain * layer.gain;
     if (layer.tremoloDepth > 0.0) {
       tremoloPhase += layer.tremoloRate / kSampleRate;
-      amplitude *= 1.0 - layer.tremoloDepth *
-                             (0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * tremoloPhase));
+      amplitude *=
+          1.0 - layer.tremoloDepth * (0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * tremoloPhase));
     }
     if (layer.roughDepth > 0.0) {
-      amplitude *= std::max(0.0, 1.0 + layer.roughDepth * NextWander(rough, layer.roughRate,
-                                                                     random));
+      amplitude *=
+          std::max(0.0, 1.0 + layer.roughDepth * NextWander(rough, layer.roughRate, random));
     }
     mix[static_cast<std::size_t>(at)] += value * amplitude;
   }
@@ -442,15 +439,8 @@ std::vector<std::uint8_t> WaveFileBytes(const std::vector<double>& samples) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: synthesize_effects SOURCE_FOLDER OUTPUT_FOLDER\n";
-    return 2;
-  }
-  const std::filesystem::path output = argv[2];
-  std::filesystem::create_directories(output);
-  for (const auto& source : SourceFiles(argv[1], ".txt")) {
-    const Effect effect = ReadEffect(source);
-    WriteBytes(output / (source.stem().string() + ".wav"), WaveFileBytes(Synthesize(effect)));
-  }
-  return 0;
+  return GenerateFiles(argc, argv, "synthesize_effects", ".wav",
+                       [](const std::filesystem::path& file) {
+                         return WaveFileBytes(Synthesize(ReadEffect(file)));
+                       });
 }
