@@ -282,6 +282,13 @@ bool SoakOneSeed(uint64_t seed, const SoakOptions& options, SoakSummary& summary
     try {
       RunProgram();
     } catch (const ProgramEnded&) {
+      // The last key of a game is checked too: death and victory leave the records as they were.
+      const std::string broken = state.playing ? BrokenInvariant() : "";
+      if (!broken.empty()) {
+        summary.failed = true;
+        summary.failure = FailureReport(broken + " when the game ended");
+        return false;
+      }
       CountEnd(summary);
     } catch (const SoakKeysSpent&) {
       return true;
