@@ -1,6 +1,5 @@
 // Benchmarks of saving and loading a game: both files written safely, read and checked.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstring>

@@ -12,9 +12,9 @@
 #include "core/records.h"
 #include "dungeon/generator.h"
 #include "platform/headless.h"
-#include "shell/level_change.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
+#include "shell/level_change.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ int OpenDirection() {
   return kNorth;
 }
 
-constexpr int kOpposite[] = {0, kSouth, kWest, kNorth, kEast, kSouthEast, kSouthWest, kNorthEast,
-                             kNorthWest};
+constexpr int kOpposite[] = {0,          kSouth,     kWest,      kNorth,    kEast,
+                             kSouthEast, kSouthWest, kNorthEast, kNorthWest};
 
 // Zeroed records, the screen with its sheets, sound, and a rolled character on depth 10.
 void StartGame() {

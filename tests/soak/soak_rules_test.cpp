@@ -32,8 +32,7 @@ const Breakage kBreakages[] = {
     {"character in rock", [] { FillTiles(10, 10, 10, 10, kRock); }, "stands on tile 1"},
     {"character on a closed door", [] { FillTiles(10, 10, 10, 10, kDoorEastWest); },
      "stands on tile 6"},
-    {"record a save would refuse", [] { level.monsters[0].kind = 2099; },
-     "SavedRecordsAreValid"},
+    {"record a save would refuse", [] { level.monsters[0].kind = 2099; }, "SavedRecordsAreValid"},
 };
 
 TEST_F(SoakRulesTest, EachBrokenRuleIsReported) {

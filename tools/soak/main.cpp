@@ -84,11 +84,11 @@ int main(int argc, char** argv) {
   const SoakSummary summary = RunSoak(options);
   int depths = 0;
   for (int depth = 1; depth <= 25; ++depth) depths += (summary.depthsSeen >> depth) & 1;
-  std::printf("%ld keys in %.2f s: %.0f keys per second; %d games (%d deaths, %d victories, "
-              "%d quits); %d of 25 depths visited\n",
-              summary.keys, summary.seconds,
-              summary.seconds > 0 ? summary.keys / summary.seconds : 0.0, summary.games,
-              summary.deaths, summary.victories, summary.quits, depths);
+  std::printf(
+      "%ld keys in %.2f s: %.0f keys per second; %d games (%d deaths, %d victories, "
+      "%d quits); %d of 25 depths visited\n",
+      summary.keys, summary.seconds, summary.seconds > 0 ? summary.keys / summary.seconds : 0.0,
+      summary.games, summary.deaths, summary.victories, summary.quits, depths);
   if (summary.failed) {
     std::fprintf(stderr, "%s", summary.failure.c_str());
     return 1;

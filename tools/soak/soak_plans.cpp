@@ -68,11 +68,16 @@ enum class Goal { kTreasure, kDownStairs, kUpStairs, kItem, kMonster };
 bool IsGoal(Goal goal, int x, int y) {
   const int cell = Cell(x, y);
   switch (goal) {
-    case Goal::kTreasure: return HasTreasure(cell);
-    case Goal::kDownStairs: return x == level.downStairsX && y == level.downStairsY;
-    case Goal::kUpStairs: return x == level.upStairsX && y == level.upStairsY;
-    case Goal::kItem: return level.floorItems[cell].category > 0;
-    case Goal::kMonster: return MonsterSlotAt(x, y) >= 0;
+    case Goal::kTreasure:
+      return HasTreasure(cell);
+    case Goal::kDownStairs:
+      return x == level.downStairsX && y == level.downStairsY;
+    case Goal::kUpStairs:
+      return x == level.upStairsX && y == level.upStairsY;
+    case Goal::kItem:
+      return level.floorItems[cell].category > 0;
+    case Goal::kMonster:
+      return MonsterSlotAt(x, y) >= 0;
   }
   return false;
 }
@@ -94,7 +99,8 @@ int FirstStepTowards(Goal goal) {
       if (IsGoal(goal, next.x, next.y)) return step;
       const int cell = Cell(next.x, next.y);
       const int tile = level.tiles[cell];
-      const bool passable = IsWalkable(tile) || (IsClosedDoor(tile) && !level.doorLocks[cell][kLocked]);
+      const bool passable =
+          IsWalkable(tile) || (IsClosedDoor(tile) && !level.doorLocks[cell][kLocked]);
       if (!passable || MonsterSlotAt(next.x, next.y) >= 0) continue;
       firstStep[cell] = step;
       frontier.push(next);
@@ -127,9 +133,9 @@ KeyPlan Walk(SoakRandom& random, const PlayStyle& style) {
   }
   if (level.floorItems[Cell(hero.x, hero.y)].category > 0 && OneIn(random, 2)) return {"g"};
   const int door = AdjacentDirection(HasLockedDoor);
-  if (door >= 1 && door <= 4 && OneIn(random, 3)) return {OneIn(random, 2) ? "o" : "b", Arrow(door)};
-  const Goal goals[] = {Goal::kTreasure,
-                        AllTreasuresFound() ? Goal::kUpStairs : Goal::kDownStairs,
+  if (door >= 1 && door <= 4 && OneIn(random, 3))
+    return {OneIn(random, 2) ? "o" : "b", Arrow(door)};
+  const Goal goals[] = {Goal::kTreasure, AllTreasuresFound() ? Goal::kUpStairs : Goal::kDownStairs,
                         OneIn(random, 2) ? Goal::kItem : Goal::kMonster};
   for (Goal goal : goals) {
     const int step = FirstStepTowards(goal);
@@ -248,8 +254,8 @@ KeyPlan OtherCommand(SoakRandom& random) {
   if (pick < 36) return {"?", JunkKey(random)};
   if (pick < 39) return {"p", JunkKey(random)};
   if (pick < 42) return {"x", JunkKey(random)};
-  constexpr const char* kSingles[] = {"s", "s", "c", "c", "D", "d", "H", "S", "+", "-", "g", "<",
-                                      ">", "W", "R", "W"};
+  constexpr const char* kSingles[] = {"s", "s", "c", "c", "D", "d", "H", "S",
+                                      "+", "-", "g", "<", ">", "W", "R", "W"};
   if (pick < 80) return {kSingles[Below(random, std::size(kSingles))]};
   if (pick < 90) return {RandomArrow(random)};
   return {JunkKey(random)};

@@ -10,12 +10,12 @@ using SoakRandom = std::mt19937_64;
 
 // How one game is played, drawn when it starts.
 struct PlayStyle {
-  bool careful = true;       // heals with the cheat key when hurt; a reckless game may die
-  int cheats = 0;            // 0 none, 1 cheat mode switched on directly, 2 the secret word typed
-  bool diving = false;       // walks the cheat keys down to depth 25 and back up to 1
-  int diveStep = 1;          // +1 while going down, -1 while going back up
+  bool careful = true;  // heals with the cheat key when hurt; a reckless game may die
+  int cheats = 0;       // 0 none, 1 cheat mode switched on directly, 2 the secret word typed
+  bool diving = false;  // walks the cheat keys down to depth 25 and back up to 1
+  int diveStep = 1;     // +1 while going down, -1 while going back up
   bool wordTyped = false;
-  long keyBudget = 0;        // the game is quit after this many keys
+  long keyBudget = 0;  // the game is quit after this many keys
   long keysPlayed = 0;
 };
 

@@ -89,8 +89,8 @@ std::string RecentKeys() {
 
 std::string Where() {
   const std::string key = state.recent.empty() ? "none" : KeyText(state.recent.back());
-  return "seed " + std::to_string(state.seed) + ", game " + std::to_string(state.game) +
-         ", key #" + std::to_string(state.keyIndex - 1) + " (" + key + ")";
+  return "seed " + std::to_string(state.seed) + ", game " + std::to_string(state.game) + ", key #" +
+         std::to_string(state.keyIndex - 1) + " (" + key + ")";
 }
 
 // The report of a failure: where, what, the keys before it and how to play it again.
@@ -253,7 +253,8 @@ std::filesystem::path EnterSoakFolder(const std::string& dataFolder) {
   // saves often.
   std::error_code error;
   const std::filesystem::path memory = "/dev/shm";
-  const bool inMemory = std::filesystem::is_directory(memory, error) && access("/dev/shm", W_OK) == 0;
+  const bool inMemory =
+      std::filesystem::is_directory(memory, error) && access("/dev/shm", W_OK) == 0;
   std::string pattern =
       ((inMemory ? memory : std::filesystem::temp_directory_path()) / "murkhollow-soak-XXXXXX")
           .string();
@@ -354,8 +355,7 @@ SoakSummary RunSoak(const SoakOptions& options) {
     if (!passed) break;
   }
   state.active = false;
-  summary.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   watching = false;
   watchdog.join();
   return summary;
