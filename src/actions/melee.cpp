@@ -10,9 +10,9 @@
 #include "core/dice.h"
 #include "core/noise.h"
 #include "core/random.h"
-#include "items/pack.h"
 #include "items/catalogue.h"
 #include "items/dropping.h"
+#include "items/pack.h"
 #include "monsters/catalogue.h"
 #include "monsters/monster_slots.h"
 #include "monsters/monster_turn.h"
@@ -93,8 +93,8 @@ void StrikeWithWeapons(int slot, int toHit) {
 }
 
 void StrikeBareHanded(int slot) {
-  const int toHit = RoundHalfEven(hero.skills[kMeleeSkill] / 10.0 + hero.skillMods[kMeleeSkill] +
-                                  hero.toHitMod);
+  const int toHit =
+      RoundHalfEven(hero.skills[kMeleeSkill] / 10.0 + hero.skillMods[kMeleeSkill] + hero.toHitMod);
   const int damage = RoundHalfEven(StrengthWithModifier() / 10.0 + hero.damageMod);
   const bool hit = HitRoll(slot, toHit, damage, 0);
   AfterBlow(slot, hit, kPunchEffect, kMissEffect);
@@ -171,8 +171,8 @@ void AttackMonster(int slot, AttackMode mode) {
 }
 
 void ShieldBash(int slot) {
-  const int toHit =
-      RoundHalfEven(hero.skills[kShieldSkill] / 10.0) + hero.skillMods[kShieldSkill] + hero.toHitMod;
+  const int toHit = RoundHalfEven(hero.skills[kShieldSkill] / 10.0) + hero.skillMods[kShieldSkill] +
+                    hero.toHitMod;
   if (SlotOccupied(slot) && hero.rightHand.category == kShield) {
     int damage = RoundHalfEven(hero.rightHand.word[kArmorAc] + StrengthWithModifier() / 10.0);
     if (damage < 1) damage = 1;

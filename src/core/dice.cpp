@@ -13,7 +13,7 @@ namespace {
 constexpr int kCrownBonus = 25;
 
 // Steps of the direction codes 1..8; index 0 is the "no direction" answer.
-constexpr CellPos kDirectionSteps[9] = {{0, 0},  {0, -1},  {1, 0},  {0, 1}, {-1, 0},
+constexpr CellPos kDirectionSteps[9] = {{0, 0},   {0, -1}, {1, 0},  {0, 1}, {-1, 0},
                                         {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
 }  // namespace

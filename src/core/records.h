@@ -241,7 +241,8 @@ static_assert(offsetof(Character, skills) == 96 && offsetof(Character, skillMods
 static_assert(offsetof(Character, coins) == 248 && offsetof(Character, x) == 252);
 static_assert(offsetof(Character, y) == 256 && offsetof(Character, light) == 260);
 static_assert(offsetof(Character, foundCrown) == 332 && offsetof(Character, foundRedOrb) == 336);
-static_assert(offsetof(Character, foundBlueOrb) == 340 && offsetof(Character, foundGreenOrb) == 344);
+static_assert(offsetof(Character, foundBlueOrb) == 340 &&
+              offsetof(Character, foundGreenOrb) == 344);
 static_assert(offsetof(Character, foundYellowOrb) == 348);
 static_assert(offsetof(Character, foundWhiteOrb) == 352 && offsetof(Character, pack) == 356);
 static_assert(offsetof(Character, rightHand) == 2300 && offsetof(Character, leftHand) == 2372);

@@ -4,28 +4,12 @@
 #include "core/dice.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "core/treasures.h"
 #include "items/catalogue.h"
 #include "items/generators.h"
 #include "monsters/monster_slots.h"
 
 namespace {
-
-struct Treasure {
-  int depth;
-  int32_t code;
-  int32_t Character::*found;
-  const char* name;
-};
-
-// The five orbs and the crown: one per depth, placed until it has been found.
-constexpr Treasure kTreasures[] = {
-    {1, 902, &Character::foundRedOrb, "Red Orb"},
-    {5, 903, &Character::foundBlueOrb, "Blue Orb"},
-    {10, 904, &Character::foundGreenOrb, "Green Orb"},
-    {15, 905, &Character::foundYellowOrb, "Yellow Orb"},
-    {20, 906, &Character::foundWhiteOrb, "White Orb"},
-    {25, 901, &Character::foundCrown, "Crown of Ostrevin"},
-};
 
 constexpr int kFloorItemTries = 10;
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kBite = 4050, kClaw = 4051, kFist = 4052, kSpore = 4053, kSting = 4055,
-              kFlame = 4056, kMagic = 4057;
+constexpr int kBite = 4050, kClaw = 4051, kFist = 4052, kSpore = 4053, kSting = 4055, kFlame = 4056,
+              kMagic = 4057;
 constexpr int kHide = 3008, kScales = 3009, kEnergy = 3010, kFur = 3011, kFeather = 3012,
               kRockArmor = 3013;
 constexpr int kAny = kRandomOutfit;
@@ -69,12 +69,12 @@ constexpr MonsterKind kMonsterKinds[] = {
 static_assert(std::size(kMonsterKinds) == kLastMonsterKind - kFirstMonsterKind + 1);
 
 constexpr MonsterArmorKind kMonsterArmors[] = {
-    {3001, "Leather Armor", 2, 50, 1, 701},    {3002, "Cuirboli Armor", 3, 80, 2, 702},
-    {3003, "Ring Armor", 4, 100, 3, 703},      {3004, "Brigantine Armor", 5, 140, 4, 704},
-    {3005, "Chain Armor", 6, 160, 5, 705},     {3006, "Scale Armor", 7, 200, 6, 706},
-    {3007, "Plate Armor", 8, 250, 7, 707},     {3008, "Hide Armor", 3, 0, 0, 0},
-    {3009, "Scales Armor", 4, 0, 0, 0},        {3010, "Energy Armor", 9, 0, 0, 0},
-    {3011, "Fur Armor", 1, 0, 0, 0},           {3012, "Feather Armor", 2, 0, 0, 0},
+    {3001, "Leather Armor", 2, 50, 1, 701}, {3002, "Cuirboli Armor", 3, 80, 2, 702},
+    {3003, "Ring Armor", 4, 100, 3, 703},   {3004, "Brigantine Armor", 5, 140, 4, 704},
+    {3005, "Chain Armor", 6, 160, 5, 705},  {3006, "Scale Armor", 7, 200, 6, 706},
+    {3007, "Plate Armor", 8, 250, 7, 707},  {3008, "Hide Armor", 3, 0, 0, 0},
+    {3009, "Scales Armor", 4, 0, 0, 0},     {3010, "Energy Armor", 9, 0, 0, 0},
+    {3011, "Fur Armor", 1, 0, 0, 0},        {3012, "Feather Armor", 2, 0, 0, 0},
     {3013, "Rock Armor", 10, 0, 0, 0},
 };
 
@@ -84,7 +84,7 @@ constexpr NaturalWeaponKind kNaturalWeapons[] = {
 };
 
 constexpr MissileWeaponKind kMissileWeapons[] = {
-    {4042, 2, 73}, {4043, 4, 72}, {4044, 6, 72}, {4045, 8, 72},
+    {4042, 2, 73},  {4043, 4, 72}, {4044, 6, 72}, {4045, 8, 72},
     {4046, 10, 72}, {4047, 4, 71}, {4048, 6, 71}, {4049, 8, 71},
 };
 

@@ -56,8 +56,8 @@ void OutfitByKind(Monster& monster) {
 
 void LevelBonus(Monster& monster, int monsterLevel) {
   if (!PercentChance(monsterLevel)) return;
-  int32_t* bonuses[] = {&monster.defenseMod,   &monster.toHitMod,        &monster.strengthMod,
-                        &monster.enduranceMod, &monster.dexterityMod,    &monster.agilityMod,
+  int32_t* bonuses[] = {&monster.defenseMod,      &monster.toHitMod,     &monster.strengthMod,
+                        &monster.enduranceMod,    &monster.dexterityMod, &monster.agilityMod,
                         &monster.intelligenceMod, &monster.visionMod};
   for (int32_t* bonus : bonuses) *bonus = BonusDraw(monsterLevel);
   if (monster.isMagic == 1) {

@@ -236,8 +236,7 @@ void MonsterAttack(int slot) {
     PlaySoundEffect(effect);
     return;
   }
-  ShowMessage("The " + MonsterName(slot) + " hits for " + std::to_string(damage) +
-              " pts damage.");
+  ShowMessage("The " + MonsterName(slot) + " hits for " + std::to_string(damage) + " pts damage.");
   hero.hp -= damage;
   if (effect == kNoEffect) effect = kHitEffect;
   CheckDeath();

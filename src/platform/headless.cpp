@@ -78,8 +78,7 @@ bool PlatformQuitRequested() { return quitRequested; }
 
 void PlatformPause(int) {}
 
-bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width,
-                        int& height) {
+bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width, int& height) {
   return LoadBitmapFile(path, pixels, width, height);
 }
 

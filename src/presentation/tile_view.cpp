@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "core/sight.h"
+#include "core/treasures.h"
 #include "items/catalogue.h"
 #include "monsters/monster_slots.h"
 #include "presentation/messages.h"
@@ -24,24 +25,6 @@ constexpr int kLastCell = 79;
 // The page the view is composed on while the player still sees the previous picture.
 constexpr int kHiddenPage = 1;
 constexpr int kShownPage = 0;
-
-constexpr int kTreasureBonus = 10;
-constexpr int kTreasureExperience = 1000;
-
-// What collecting each treasure does: its found flag and the modifier it raises.
-struct TreasureEffect {
-  int code;
-  int32_t Character::*found;
-  int32_t Character::*modifier;
-};
-constexpr TreasureEffect kTreasureEffects[] = {
-    {901, &Character::foundCrown, &Character::magicAttackMod},
-    {902, &Character::foundRedOrb, &Character::toHitMod},
-    {903, &Character::foundBlueOrb, &Character::damageMod},
-    {904, &Character::foundGreenOrb, &Character::defenseMod},
-    {905, &Character::foundYellowOrb, &Character::armorMod},
-    {906, &Character::foundWhiteOrb, &Character::magicDefenseMod},
-};
 
 constexpr int kSomeCoins = 104;
 constexpr int kBagOfCoins = 105;
@@ -61,7 +44,7 @@ struct PickupSound {
 };
 constexpr PickupSound kPickupSounds[] = {{901, 906, 13}, {kSomeCoins, kBagOfCoins, 19}};
 
-void CollectTreasure(Item& floor, const TreasureEffect& treasure) {
+void CollectTreasure(Item& floor, const Treasure& treasure) {
   hero.*treasure.found = 1;
   hero.*treasure.modifier += kTreasureBonus;
   hero.experience += kTreasureExperience;
@@ -157,7 +140,7 @@ int CheckUnderfoot() {
   if (floor.category > 0) {
     const int code = ItemKindCode(floor);
     const std::string text = ItemName(floor);
-    for (const TreasureEffect& treasure : kTreasureEffects) {
+    for (const Treasure& treasure : kTreasures) {
       if (treasure.code == code) CollectTreasure(floor, treasure);
     }
     if (code == kSomeCoins || code == kBagOfCoins) CollectCoins(floor);

@@ -1,11 +1,14 @@
 // The fixed full-screen pages: the title, the command list, and the death and victory endings.
 #include "shell/end_screens.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "audio/sound.h"
 #include "core/program_end.h"
 #include "core/records.h"
+#include "core/treasures.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "shell/shutdown.h"
@@ -108,9 +111,9 @@ void CheckDeath() {
 }
 
 void CheckVictory() {
-  const bool allFound = hero.foundCrown == 1 && hero.foundRedOrb == 1 && hero.foundBlueOrb == 1 &&
-                        hero.foundGreenOrb == 1 && hero.foundYellowOrb == 1 &&
-                        hero.foundWhiteOrb == 1;
+  const bool allFound =
+      std::all_of(std::begin(kTreasures), std::end(kTreasures),
+                  [](const Treasure& treasure) { return hero.*treasure.found == 1; });
   if (!allFound) {
     ShowMessage("The way is magically barred.");
     return;

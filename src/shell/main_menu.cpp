@@ -30,8 +30,8 @@ struct KeyChoice {
   MenuChoice choice;
 };
 
-constexpr KeyChoice kKeyChoices[] = {{"N", kNewGame},  {"n", kNewGame},  {"L", kLoadGame},
-                                     {"l", kLoadGame}, {"Q", kQuitGame}, {"q", kQuitGame},
+constexpr KeyChoice kKeyChoices[] = {{"N", kNewGame},     {"n", kNewGame},     {"L", kLoadGame},
+                                     {"l", kLoadGame},    {"Q", kQuitGame},    {"q", kQuitGame},
                                      {"\x1b", kQuitGame}, {"\xffX", kQuitGame}};
 
 void DrawEntries(int selectedRow) {

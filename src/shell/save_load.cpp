@@ -100,11 +100,10 @@ bool GridCellIsValid(const Level& saved, int x, int y) {
     for (int word = 0; word < 2; ++word) zero = zero && saved.doorLocks[cell][word] == 0;
     return zero;
   }
-  return IsTileCode(saved.tiles[cell]) && IsFlag(saved.visible[cell]) &&
-         IsFlag(saved.seen[cell]) && IsFlag(saved.vault[cell]) &&
-         IsFlag(saved.doorLocks[cell][kLocked]) && IsFlag(saved.traps[cell][kTrapPicture]) &&
-         IsFlag(saved.traps[cell][kTrapPresent]) && IsFlag(saved.traps[cell][kTrapFound]) &&
-         saved.noise[cell] >= 0.0 &&  // also refuses NaN
+  return IsTileCode(saved.tiles[cell]) && IsFlag(saved.visible[cell]) && IsFlag(saved.seen[cell]) &&
+         IsFlag(saved.vault[cell]) && IsFlag(saved.doorLocks[cell][kLocked]) &&
+         IsFlag(saved.traps[cell][kTrapPicture]) && IsFlag(saved.traps[cell][kTrapPresent]) &&
+         IsFlag(saved.traps[cell][kTrapFound]) && saved.noise[cell] >= 0.0 &&  // also refuses NaN
          IsFloorCategory(item.category) && NameIsTerminated(item.name);
 }
 
@@ -153,8 +152,8 @@ bool CharacterIsValid(const Character& saved) {
   for (const Item& item : saved.pack) {
     if (!IsCarriedItem(item)) return false;
   }
-  const Item* worn[] = {&saved.light,    &saved.rightHand, &saved.leftHand, &saved.armor,
-                        &saved.ringRight, &saved.ringLeft, &saved.neck};
+  const Item* worn[] = {&saved.light,     &saved.rightHand, &saved.leftHand, &saved.armor,
+                        &saved.ringRight, &saved.ringLeft,  &saved.neck};
   for (const Item* item : worn) {
     if (!IsCarriedItem(*item)) return false;
   }

@@ -1,7 +1,8 @@
 // Shots and wands through the real command loop: ammunition, sight, cursor, charges, turns.
+#include "actions/missiles.h"
+
 #include <gtest/gtest.h>
 
-#include "actions/missiles.h"
 #include "core/dice.h"
 #include "core/records.h"
 #include "items/catalogue.h"

@@ -1,7 +1,8 @@
 // Searching, disarming and scanning: which cells, in which order, with which skill.
+#include "actions/search.h"
+
 #include <gtest/gtest.h>
 
-#include "actions/search.h"
 #include "core/records.h"
 #include "presentation/messages.h"
 #include "support/fixtures.h"

@@ -1,7 +1,8 @@
 // Dice, checks, distances and directions, with scripted draws where the order matters.
+#include "core/dice.h"
+
 #include <gtest/gtest.h>
 
-#include "core/dice.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "support/fixtures.h"
@@ -12,8 +13,8 @@ TEST_F(DiceTest, RandomRangeMapsTheRealOntoTheRangeByFloor) {
   struct Case {
     double real;
     int lo, hi, expected;
-  } cases[] = {{0.0, 5, 5, 5}, {0.999999, 5, 5, 5}, {0.999999, 1, 1, 1}, {0.0, 1, 100, 1},
-               {0.999999, 1, 100, 100}, {0.5, 1, 4, 3}, {0.25, -3, 4, -1}};
+  } cases[] = {{0.0, 5, 5, 5},          {0.999999, 5, 5, 5}, {0.999999, 1, 1, 1}, {0.0, 1, 100, 1},
+               {0.999999, 1, 100, 100}, {0.5, 1, 4, 3},      {0.25, -3, 4, -1}};
   for (const Case& c : cases) {
     ScriptRandomReals({c.real});
     EXPECT_EQ(RandomRange(c.lo, c.hi), c.expected) << c.real << " in " << c.lo << ".." << c.hi;
@@ -25,9 +26,8 @@ TEST_F(DiceTest, PercentChanceComparesWithTheAbsoluteValue) {
     double real;
     int percent;
     bool expected;
-  } cases[] = {{0.999999, 100, true}, {0.0, 0, false},    {0.29, -30, true},
-               {0.30, -30, false},    {0.29, 30, true},   {0.30, 30, false},
-               {0.999999, 250, true}, {0.0, -1, true}};
+  } cases[] = {{0.999999, 100, true}, {0.0, 0, false},   {0.29, -30, true},     {0.30, -30, false},
+               {0.29, 30, true},      {0.30, 30, false}, {0.999999, 250, true}, {0.0, -1, true}};
   for (const Case& c : cases) {
     ScriptRandomReals({c.real});
     EXPECT_EQ(PercentChance(c.percent), c.expected) << c.percent << " with " << c.real;
@@ -74,7 +74,7 @@ TEST(Geometry, Distances) {
 }
 
 TEST(Geometry, StepInDirectionFollowsTheCompassCodes) {
-  const CellPos expected[] = {{0, 0},  {5, 4}, {6, 5}, {5, 6}, {4, 5},
+  const CellPos expected[] = {{0, 0}, {5, 4}, {6, 5}, {5, 6}, {4, 5},
                               {4, 4}, {6, 4}, {4, 6}, {6, 6}, {0, 0}};
   for (int dir = 0; dir <= 9; ++dir) {
     const CellPos step = StepInDirection(dir, 5, 5);

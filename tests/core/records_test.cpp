@@ -1,7 +1,7 @@
 // The records' bytes are the save files: their sizes and the index of a cell.
-#include <gtest/gtest.h>
-
 #include "core/records.h"
+
+#include <gtest/gtest.h>
 
 TEST(Records, SizesMatchTheSaveFiles) {
   EXPECT_EQ(sizeof(Level), 1213844u);

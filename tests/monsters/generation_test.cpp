@@ -1,4 +1,6 @@
 // Monster generation: the whole draw order of one monster, outfits, level bonus, names, slots.
+#include "monsters/generation.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +10,6 @@
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "monsters/catalogue.h"
-#include "monsters/generation.h"
 #include "monsters/monster_slots.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
@@ -32,30 +33,61 @@ class MonsterGenerationTest : public GameTest {
 
 TEST_F(MonsterGenerationTest, OneSkeletonFromScriptedDraws) {
   ScriptRandomReals({
-      RealFor(10, 1, 78), RealFor(12, 1, 78),                      // cell
-      RealFor(40, 1, 100), RealFor(60, 1, 100), RealFor(3, 1, 8),  // flee, regen, wander
-      RealFor(2019, 2001, 2052),                                   // Skeleton
-      RealFor(25, 1, 50), RealFor(15, 1, 20),                      // strength 26.5 -> 26
-      RealFor(20, 1, 40), RealFor(5, 1, 20),                       // endurance 20.5 -> 20
-      RealFor(15, 1, 30), RealFor(20, 1, 20),                      // dexterity 17
-      RealFor(10, 1, 20), RealFor(1, 1, 20),                       // agility 10
-      RealFor(5, 1, 10), RealFor(6, 1, 20),                        // intelligence 6
-      RealFor(7, 1, 20), RealFor(33, 1, 100),                      // vision, scan difficulty
+      RealFor(10, 1, 78),
+      RealFor(12, 1, 78),  // cell
+      RealFor(40, 1, 100),
+      RealFor(60, 1, 100),
+      RealFor(3, 1, 8),           // flee, regen, wander
+      RealFor(2019, 2001, 2052),  // Skeleton
+      RealFor(25, 1, 50),
+      RealFor(15, 1, 20),  // strength 26.5 -> 26
+      RealFor(20, 1, 40),
+      RealFor(5, 1, 20),  // endurance 20.5 -> 20
+      RealFor(15, 1, 30),
+      RealFor(20, 1, 20),  // dexterity 17
+      RealFor(10, 1, 20),
+      RealFor(1, 1, 20),  // agility 10
+      RealFor(5, 1, 10),
+      RealFor(6, 1, 20),  // intelligence 6
+      RealFor(7, 1, 20),
+      RealFor(33, 1, 100),  // vision, scan difficulty
       // Armor: Chain Armor, level 9, not cursed, magic modifiers 3, 4, 5.
-      RealFor(3005, 3001, 3013), RealFor(9, 1, 20), RealFor(50, 1, 100), RealFor(10, 1, 100),
-      RealFor(3, 1, 10), RealFor(4, 1, 10), RealFor(5, 1, 10),
+      RealFor(3005, 3001, 3013),
+      RealFor(9, 1, 20),
+      RealFor(50, 1, 100),
+      RealFor(10, 1, 100),
+      RealFor(3, 1, 10),
+      RealFor(4, 1, 10),
+      RealFor(5, 1, 10),
       // Weapon: Battle Axe, level 11, cursed, no bonus; the curse redraws both modifiers.
-      RealFor(4025, 4001, 4049), RealFor(11, 1, 20), RealFor(5, 1, 100), RealFor(90, 1, 100),
-      RealFor(14, 1, 20), RealFor(5, 1, 20),
+      RealFor(4025, 4001, 4049),
+      RealFor(11, 1, 20),
+      RealFor(5, 1, 100),
+      RealFor(90, 1, 100),
+      RealFor(14, 1, 20),
+      RealFor(5, 1, 20),
       // One-handed, so a shield: Ring shld, not cursed, level 7, no catalogue modifiers, then
       // the monster's own modifiers 2, 3, 4.
-      RealFor(803, 801, 807), RealFor(95, 1, 100), RealFor(7, 1, 20), RealFor(99, 1, 100),
-      RealFor(99, 1, 100), RealFor(99, 1, 100), RealFor(1, 1, 100), RealFor(2, 1, 10),
-      RealFor(3, 1, 10), RealFor(4, 1, 10),
+      RealFor(803, 801, 807),
+      RealFor(95, 1, 100),
+      RealFor(7, 1, 20),
+      RealFor(99, 1, 100),
+      RealFor(99, 1, 100),
+      RealFor(99, 1, 100),
+      RealFor(1, 1, 100),
+      RealFor(2, 1, 10),
+      RealFor(3, 1, 10),
+      RealFor(4, 1, 10),
       RealFor(101, 101, 105),  // loot: a hunk of meat
       // Level bonus applies; eight draws in the order of the rules.
-      RealFor(20, 1, 100), RealFor(5, 1, 20), RealFor(6, 1, 20), RealFor(14, 1, 20),
-      RealFor(15, 1, 20), RealFor(20, 1, 20), RealFor(16, 1, 20), RealFor(1, 1, 20),
+      RealFor(20, 1, 100),
+      RealFor(5, 1, 20),
+      RealFor(6, 1, 20),
+      RealFor(14, 1, 20),
+      RealFor(15, 1, 20),
+      RealFor(20, 1, 20),
+      RealFor(16, 1, 20),
+      RealFor(1, 1, 20),
       RealFor(10, 1, 20),
   });
   GenerateMonster(4);
@@ -201,8 +233,12 @@ TEST_F(MonsterGenerationTest, OutfitsFollowTheKindTable) {
       const bool randomWeapon = kind->weaponId == kRandomOutfit;
       const bool oneHanded = m.weapon.word[kWeaponHands] == 1;
       EXPECT_EQ(m.offHand.category == kShield, randomWeapon && oneHanded) << m.kind;
-      if (kind->range != 1) EXPECT_EQ(m.range, kind->range) << m.kind;
-      if (m.kind == 2006) EXPECT_EQ(m.loot.category, kSupply);  // a Wisp: range 6, supplies
+      if (kind->range != 1) {
+        EXPECT_EQ(m.range, kind->range) << m.kind;
+      }
+      if (m.kind == 2006) {
+        EXPECT_EQ(m.loot.category, kSupply);  // a Wisp: range 6, supplies
+      }
       EXPECT_EQ(m.isMagic, kind->isMagic ? 1 : 0);
       EXPECT_NE(MonsterAt(m.x, m.y), 0);
       EXPECT_FALSE(m.x == hero.x && m.y == hero.y);

@@ -1,4 +1,6 @@
 // The monster turn on hand-built levels: closing in, holding distance, trails, fleeing, doors.
+#include "monsters/monster_turn.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "monsters/monster_slots.h"
-#include "monsters/monster_turn.h"
 #include "presentation/messages.h"
 #include "support/fixtures.h"
 #include "support/levels.h"

@@ -1,10 +1,11 @@
 // Level stocking: fifteen monsters, the treasure of the depth, floor items and traps.
+#include "dungeon/stocking.h"
+
 #include <gtest/gtest.h>
 
 #include "core/random.h"
 #include "core/records.h"
 #include "dungeon/generator.h"
-#include "dungeon/stocking.h"
 #include "items/catalogue.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
@@ -72,17 +73,15 @@ TEST_F(StockingTest, TrapCountAndDamageByDepth) {
 }
 
 TEST_F(StockingTest, TrapDamageRoundsHalvesToEven) {
-  const struct {
-    int roll, damage;
-  } cases[] = {{1, 1}, {5, 2}, {14, 2}, {15, 2}, {24, 3}, {25, 4}};
+  const struct { int roll, damage; } cases[] = {{1, 1}, {5, 2}, {14, 2}, {15, 2}, {24, 3}, {25, 4}};
   for (const auto& c : cases) {
     ResetGameState();
     BuildOpenLevel(40, 40);
     level.depth = 25;
     // Four traps: cell, difficulty, damage roll, picture for each.
     for (int trap = 0; trap < 4; ++trap) {
-      ScriptRandomReals({RealFor(10 + trap, 1, 79), RealFor(10, 1, 79), 0.5,
-                         RealFor(c.roll, 1, 25), 0.0});
+      ScriptRandomReals(
+          {RealFor(10 + trap, 1, 79), RealFor(10, 1, 79), 0.5, RealFor(c.roll, 1, 25), 0.0});
     }
     PlaceTraps();
     EXPECT_EQ(ScriptedRealsLeft(), 0);
@@ -95,10 +94,14 @@ TEST_F(StockingTest, TreasureOnlyOnItsDepthAndOnlyUntilFound) {
   const struct {
     int depth, code;
     int32_t Character::*found;
-  } cases[] = {{1, 902, &Character::foundRedOrb},     {5, 903, &Character::foundBlueOrb},
-               {10, 904, &Character::foundGreenOrb},  {15, 905, &Character::foundYellowOrb},
-               {20, 906, &Character::foundWhiteOrb},  {25, 901, &Character::foundCrown},
-               {2, 0, nullptr},                        {24, 0, nullptr}};
+  } cases[] = {{1, 902, &Character::foundRedOrb},
+               {5, 903, &Character::foundBlueOrb},
+               {10, 904, &Character::foundGreenOrb},
+               {15, 905, &Character::foundYellowOrb},
+               {20, 906, &Character::foundWhiteOrb},
+               {25, 901, &Character::foundCrown},
+               {2, 0, nullptr},
+               {24, 0, nullptr}};
   for (const auto& c : cases) {
     ResetGameState();
     BuildOpenLevel(40, 40);

@@ -162,8 +162,8 @@ TEST_F(SavingKeysTest, ASavedAndLoadedGamePlaysOnExactlyLikeTheOriginal) {
   level.depth = 1;
   cheatMode = 1;
   PlayKeys({"1"});  // a real stocked level
-  const std::vector<std::string> keys = {kRight, kDown, kDown, "s", kLeft, kPageDown, "c",
-                                         kUp,    kHome, kRight, kRight, kEnd, kDown, kDown};
+  const std::vector<std::string> keys = {kRight, kDown, kDown,  "s",    kLeft, kPageDown, "c",
+                                         kUp,    kHome, kRight, kRight, kEnd,  kDown,     kDown};
   ASSERT_TRUE(WriteSaveFiles());
   SeedRandom(99);
   PlayKeys(keys);

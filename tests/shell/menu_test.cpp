@@ -25,7 +25,7 @@ MenuChoice ChooseWith(const std::vector<std::string>& keys) {
 TEST_F(MenuTest, DrawsTitleEntriesAndTheSelectedRow) {
   HeadlessPushKeys({"n"});
   MainMenu();
-  EXPECT_EQ(ScreenRowText(0, 2).substr(35, 10), "Murkhollow");
+  EXPECT_EQ(ScreenRowText(0, 2).substr(34, 10), "Murkhollow");  // column 35
   EXPECT_EQ(ScreenForegroundAt(0, 2, 36), 0xE32636u);
   EXPECT_NE(ScreenRowText(0, 4).find("The Search for the Crown of Ostrevin"), std::string::npos);
   EXPECT_EQ(ScreenForegroundAt(0, 4, 22), 0xFFE303u);

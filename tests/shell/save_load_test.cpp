@@ -1,4 +1,6 @@
 // Saving and loading: exact round trips, refused files that leave the game untouched, failed saves.
+#include "shell/save_load.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,7 +15,6 @@
 #include <vector>
 
 #include "core/records.h"
-#include "shell/save_load.h"
 #include "support/fixtures.h"
 #include "support/temp_folder.h"
 
@@ -195,7 +196,8 @@ TEST_F(SaveLoadTest, EveryCheckedFieldOutOfRangeIsRefused) {
       {"down stairs y -1", [](Level& l, Character&) { l.downStairsY = -1; }},
       {"character x 0", [](Level&, Character& c) { c.x = 0; }},
       {"character y 79", [](Level&, Character& c) { c.y = 79; }},
-      {"floor item category 12", [](Level& l, Character&) { l.floorItems[Cell(11, 11)].category = 12; }},
+      {"floor item category 12",
+       [](Level& l, Character&) { l.floorItems[Cell(11, 11)].category = 12; }},
       {"treasure in the pack", [](Level&, Character& c) { c.pack[3].category = 901; }},
       {"worn item category -1", [](Level&, Character& c) { c.neck.category = -1; }},
       {"monster kind 2053", [](Level& l, Character&) { l.monsters[0].kind = 2053; }},

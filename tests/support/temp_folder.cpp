@@ -8,7 +8,8 @@
 TempFolder EnterTempFolder() {
   TempFolder folder;
   folder.previous = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "murkhollow-test-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "murkhollow-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::filesystem::filesystem_error("mkdtemp", {});
   folder.path = pattern;
   std::filesystem::current_path(folder.path);

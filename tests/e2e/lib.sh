@@ -1,0 +1,74 @@
+# Shared steps of the end-to-end tests: a virtual X server, the real game in a folder of its
+# own, keys sent with xdotool, and waiting for the game to end. Sourced, not run.
+# Callers set: game (executable), build (folder holding gfx/ and sounds/), limit (seconds).
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  [ -f "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
+  exit 1
+}
+
+# Starts Xvfb on a free display and the game in $work, and waits for its window.
+start_game() {
+  for folder in gfx sounds; do
+    if [ -d "$build/$folder" ]; then cp -r "$build/$folder" "$work/"; else mkdir "$work/$folder"; fi
+  done
+  local display=""
+  for n in $(seq 90 199); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+  done
+  [ -n "$display" ] || fail "no free X display"
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 1 $((limit * 10))); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  [ -e "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not open display :$display"
+  export DISPLAY=":$display"
+  export SDL_AUDIODRIVER=dummy
+
+  (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout "$limit" xdotool search --sync --name "Murkhollow 1.0" | head -n 1)
+  [ -n "$window" ] || fail "the window \"Murkhollow 1.0\" did not appear"
+  echo "window $window is up"
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+
+# Sends each argument as one key, giving the game a moment between keys as a player would.
+send_keys() {
+  for key in "$@"; do
+    xdotool key --clearmodifiers "$key"
+    sleep 0.3
+  done
+}
+
+# Waits for the game to end by itself and checks that it ended with status 0.
+expect_clean_exit() {
+  local status=""
+  for _ in $(seq 1 $((limit * 10))); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid"
+      status=$?
+      break
+    fi
+    sleep 0.1
+  done
+  local pid=$game_pid
+  game_pid=""
+  [ -n "$status" ] || { kill "$pid" 2>/dev/null; fail "the game did not end within ${limit}s"; }
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+  echo "the game ended with status 0"
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Plays the real game in a virtual X server: a new character, a few steps, a save with "W",
+# then "Q". The two save files must be there with exactly the sizes of the two records.
+# Usage: new_game_save.sh <game executable> <build folder holding gfx/ and sounds/>
+set -uo pipefail
+game=$(realpath "$1")
+build=$(realpath "$2")
+limit=60
+source "$(dirname "$0")/lib.sh"
+
+start_game
+# Title, new game, accept the first roll, a name, then walk and save.
+send_keys space n Return
+xdotool type --delay 100 "Tamsin"
+send_keys Return Right Down Left Up W Q
+expect_clean_exit
+
+level_size=$(stat -c %s "$work/mrklvl.dat" 2>/dev/null || echo missing)
+character_size=$(stat -c %s "$work/mrkply.dat" 2>/dev/null || echo missing)
+[ "$level_size" = 1213844 ] || fail "mrklvl.dat is $level_size bytes, not 1213844"
+[ "$character_size" = 2764 ] || fail "mrkply.dat is $character_size bytes, not 2764"
+name=$(head -c 20 "$work/mrkply.dat" | tr -d '\0')
+[ "$name" = "Tamsin" ] || fail "the saved name is \"$name\""
+echo "saved a game of $level_size and $character_size bytes for $name"
