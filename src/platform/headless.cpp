@@ -21,6 +21,8 @@ std::vector<std::string> soundLog;
 bool soundWorks = true;
 int nextHandle = 1;
 std::set<int> playingChannels;
+HeadlessWaitHook waitHook = nullptr;
+HeadlessPauseHook pauseHook = nullptr;
 
 void Log(const std::string& line) { soundLog.push_back(line); }
 
@@ -60,7 +62,13 @@ void PlatformPresent(const uint32_t* pixels) {
 
 void PlatformCloseWindow() {}
 
-bool PlatformWaitForKey(int) {
+void HeadlessSetInputHooks(HeadlessWaitHook onWait, HeadlessPauseHook onPause) {
+  waitHook = onWait;
+  pauseHook = onPause;
+}
+
+bool PlatformWaitForKey(int timeoutMs) {
+  if (waitHook != nullptr) waitHook(timeoutMs);
   // The player types what follows a pause only once the game waits for input again.
   if (!keys.empty() && keys.front() == kHeadlessPause) keys.pop_front();
   if (keys.empty() && quitWhenKeysRunOut) quitRequested = true;
@@ -76,7 +84,9 @@ bool PlatformTakeKey(std::string& key) {
 
 bool PlatformQuitRequested() { return quitRequested; }
 
-void PlatformPause(int) {}
+void PlatformPause(int ms) {
+  if (pauseHook != nullptr) pauseHook(ms);
+}
 
 bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width, int& height) {
   return LoadBitmapFile(path, pixels, width, height);

@@ -32,3 +32,9 @@ void HeadlessSetSoundWorks(bool works);
 void HeadlessFinishSounds();
 // A fresh mixer: empty log, nothing playing, handles counted from 1 again, sound working.
 void HeadlessResetSound();
+
+// A program that plays the game by itself (the soak player) hears of every wait for a key and
+// every pause before the backend answers it, so it can queue the key a player would press there.
+using HeadlessWaitHook = void (*)(int timeoutMs);
+using HeadlessPauseHook = void (*)(int ms);
+void HeadlessSetInputHooks(HeadlessWaitHook onWait, HeadlessPauseHook onPause);

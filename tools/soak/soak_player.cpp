@@ -34,8 +34,6 @@
 
 // The link step routes the game's keyboard waits and pauses through these two (see the
 // CMakeLists.txt): that is where a player would press the next key.
-extern "C" bool __real__Z18PlatformWaitForKeyi(int timeoutMs);
-extern "C" void __real__Z13PlatformPausei(int ms);
 
 namespace {
 
@@ -303,30 +301,34 @@ bool SoakOneSeed(uint64_t seed, const SoakOptions& options, SoakSummary& summary
 
 }  // namespace
 
-extern "C" bool __wrap__Z18PlatformWaitForKeyi(int timeoutMs) {
-  if (state.active && HeadlessKeysLeft() == 0) {
-    // A poll that finds nothing now and then is what a real keyboard gives between presses;
-    // screens that read until the buffer is empty rely on it.
-    if (timeoutMs == 0 && ++state.emptyPolls < 2) return false;
-    state.emptyPolls = 0;
-    SupplyKey();
-  }
-  return __real__Z18PlatformWaitForKeyi(timeoutMs);
+namespace {
+
+// Answers the game's waits: when nothing is queued, the key a player would press now.
+void SupplyKeyOnWait(int timeoutMs) {
+  if (!state.active || HeadlessKeysLeft() > 0) return;
+  // A poll that finds nothing now and then is what a real keyboard gives between presses;
+  // screens that read until the buffer is empty rely on it.
+  if (timeoutMs == 0 && ++state.emptyPolls < 2) return;
+  state.emptyPolls = 0;
+  SupplyKey();
 }
 
-extern "C" void __wrap__Z13PlatformPausei(int ms) {
+// The command loop's pause after each command marks the return to the loop.
+void NoteCommandLoopPause(int ms) {
   if (state.active && state.playing && ms == kCommandLoopPauseMs) {
     state.atCommandLoop = true;
     state.keysSinceCommandLoop = 0;
     state.plan.clear();
   }
-  __real__Z13PlatformPausei(ms);
 }
+
+}  // namespace
 
 SoakSummary RunSoak(const SoakOptions& options) {
   SoakSummary summary;
   InstallCrashReports();
   SetProgramEndHook(ThrowProgramEnded);
+  HeadlessSetInputHooks(SupplyKeyOnWait, NoteCommandLoopPause);
   const std::filesystem::path home = std::filesystem::current_path();
   watching = true;
   std::thread watchdog(Watch, options.hangSeconds);
@@ -355,6 +357,7 @@ SoakSummary RunSoak(const SoakOptions& options) {
     if (!passed) break;
   }
   state.active = false;
+  HeadlessSetInputHooks(nullptr, nullptr);
   summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   watching = false;
   watchdog.join();
