@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/dice.h"
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "platform/headless.h"
 #include "presentation/messages.h"
+#include "presentation/screen.h"
+#include "presentation/tile_sheets.h"
+#include "presentation/tile_view.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
 #include "support/scenario.h"
@@ -147,6 +153,58 @@ TEST_F(MissilesTest, TwoWandsAskForTwoTargetsAndMakeNoNoise) {
   EXPECT_EQ(hero.leftHand.word[kWandCharges], 2);
   EXPECT_EQ(level.monsters[14].x, 62);  // two monster turns
   for (const double noise : level.noise) EXPECT_EQ(noise, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts, at every pause, the yellow missile dots on the visible page, cell by cell of the view.
+std::vector<std::pair<int, int>> dotsSeen;
+void RecordDots(int) {
+  const uint32_t* pixels = PagePixels(0);
+  for (int row = 0; row < 21; ++row) {
+    for (int column = 0; column < 40; ++column) {
+      if (pixels[(16 * row + 8) * 640 + 16 * column + 8] == 0xFFFF00) {
+        dotsSeen.emplace_back(column, row);
+      }
+    }
+  }
+}
+
+TEST_F(MissilesTest, AShotAtANeighbourShowsOneDotOnTheShootersCell) {
+  HoldBow();
+  PackArrows(0, 10);
+  Sitter(21, 20, 100).dexterity = -1000;
+  dotsSeen.clear();
+  HeadlessSetInputHooks(nullptr, RecordDots);
+  PlayKeys({"t", kRight, kEnter});
+  HeadlessSetInputHooks(nullptr, nullptr);
+  const CellPos origin = ViewOrigin(20, 20);
+  ASSERT_EQ(dotsSeen.size(), 1u);
+  EXPECT_EQ(dotsSeen[0].first, 20 - origin.x);
+  EXPECT_EQ(dotsSeen[0].second, 20 - origin.y);
+}
+
+TEST_F(MissilesTest, TheCursorPictureStopsAtTheViewEdge) {
+  hero.x = 3;  // the view starts at column 0, so the character is drawn at pixel 48
+  Image cursor;
+  GrabTile(mapSheet, 13 * 16, 0, 13 * 16 + 15, 15, cursor);
+  HeadlessPushKeys({kLeft, kLeft, kLeft, kLeft, kLeft, kLeft});
+  EXPECT_THROW(TargetCursor(), ProgramEnded);  // the keys ran out with the cursor still up
+  const int py = 16 * (20 - ViewOrigin(3, 20).y);
+  int matching = 0;
+  int drawn = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const uint32_t pixel = cursor.pixels[y * 16 + x];
+      if (pixel == kTransparent) continue;
+      ++drawn;
+      matching += PagePixels(0)[(py + y) * 640 + x] == pixel;
+    }
+  }
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(matching, drawn);
 }
 
 }  // namespace
