@@ -49,7 +49,9 @@ void PrintHeading(int column, const char* text) {
 }  // namespace
 
 std::string ModifierText(int modifier) {
-  return modifier >= 0 ? "+" + NumberText(modifier) : NumberText(modifier);
+  // Built by appending: GCC 12 at -O3 warns falsely about a literal + std::string (-Wrestrict).
+  std::string text = modifier >= 0 ? "+" : "";
+  return text.append(NumberText(modifier));
 }
 
 void ShowCharacterSheet() {
@@ -65,7 +67,8 @@ void ShowCharacterSheet() {
   for (const LabelledField& field : kCombatModifiers) {
     const int value = hero.*field.value;
     PrintAt(row, kLeftColumn, field.label, false);
-    PrintText(value >= 0 ? " " + ModifierText(value) : ModifierText(value), true);
+    std::string text = value >= 0 ? " " : "";
+    PrintText(text.append(ModifierText(value)), true);
     row += 2;
   }
   row = 38;

@@ -17,7 +17,10 @@ constexpr uint32_t kBlack = 0x000000;
 std::string Number(int n) { return std::to_string(n); }
 
 // "+" in front of a value of 0 or more; a negative value brings its own "-".
-std::string Signed(int n) { return (n >= 0 ? "+" : "") + Number(n); }
+std::string Signed(int n) {
+  std::string text = n >= 0 ? "+" : "";
+  return text.append(Number(n));
+}
 
 std::string UnevaluatedMark(int evaluated) { return evaluated == 0 ? "* " : ""; }
 

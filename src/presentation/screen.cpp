@@ -153,7 +153,8 @@ void PrintText(const std::string& text, bool endLine) {
 std::string NumberText(int n) { return std::to_string(n); }
 
 void PrintNumber(int n, bool endLine) {
-  PrintText(n >= 0 ? " " + NumberText(n) : NumberText(n), endLine);
+  std::string text = n >= 0 ? " " : "";
+  PrintText(text.append(NumberText(n)), endLine);
 }
 
 void PrintCentered(int row, const std::string& text) {
