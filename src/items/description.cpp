@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "items/catalogue.h"
+#include "presentation/colours.h"
 #include "presentation/screen.h"
 #include "presentation/status.h"
 
 namespace {
-
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kYellow = 0xFFFF00;
-constexpr uint32_t kBlack = 0x000000;
 
 std::string Number(int n) { return std::to_string(n); }
 

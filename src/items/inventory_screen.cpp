@@ -8,13 +8,11 @@
 #include "items/equipment.h"
 #include "items/evaluation.h"
 #include "items/pack.h"
+#include "presentation/colours.h"
 #include "presentation/screen.h"
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kYellow = 0xFFFF00;
-constexpr uint32_t kBlack = 0x000000;
 constexpr int kMessageRow = 58;
 constexpr int kPackLetters = 26;
 constexpr int kLeftPackRows = 18;  // a..r in the left column, s..z in the right

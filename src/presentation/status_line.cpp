@@ -4,14 +4,13 @@
 #include "core/modes.h"
 #include "core/records.h"
 #include "items/description.h"
+#include "presentation/colours.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "presentation/status.h"
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
 constexpr int kEquipmentRow = 57;
 constexpr int kDepthRow = 58;
 constexpr int kCharacterRow = 59;

@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "dungeon/stocking.h"
 #include "monsters/monster_slots.h"
+#include "presentation/colours.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "presentation/tile_view.h"
@@ -15,9 +16,6 @@
 #include "shell/save_load.h"
 
 namespace {
-
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
 
 // Leaving a depth by any way makes that depth harder next time.
 void LeaveDepth(int newDepth) {

@@ -9,15 +9,13 @@
 #include "core/program_end.h"
 #include "core/records.h"
 #include "core/treasures.h"
+#include "presentation/colours.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "shell/shutdown.h"
 
 namespace {
 
-constexpr uint32_t kTitleRed = 0xE32636;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
 constexpr int kDeathEffect = 5;
 constexpr int kTitleEffect = 12;
 constexpr int kVictoryEffect = 18;

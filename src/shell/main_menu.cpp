@@ -3,13 +3,11 @@
 
 #include <string>
 
+#include "presentation/colours.h"
 #include "presentation/screen.h"
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kTitleRed = 0xE32636;
 constexpr uint32_t kSubtitleYellow = 0xFFE303;
 
 struct MenuEntry {

@@ -5,6 +5,7 @@
 #include "character/generation.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "presentation/colours.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "shell/command_loop.h"
@@ -15,9 +16,6 @@
 #include "shell/shutdown.h"
 
 namespace {
-
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
 
 void StartNewGame() {
   level.healthBars = 1;
