@@ -70,7 +70,8 @@ void DrawStatusLine() {
   MoveCursor(kCharacterRow, 2);
   PrintText(TrimmedName(hero.name) + " " + " HP:", false);
   PrintNumber(hero.hp, false);
-  PrintText("/" + NumberText(hero.maxHp) + " Exp:", false);
+  std::string maximum = "/";
+  PrintText(maximum.append(NumberText(hero.maxHp)).append(" Exp:"), false);
   PrintNumber(hero.experience, false);
 
   std::string conditions;
