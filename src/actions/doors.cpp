@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kPicklockEffect = 6;
-constexpr int kBashEffect = 17;
-constexpr int kDoorEffect = 23;
 constexpr int kPicklockLoudness = 4;
 constexpr int kBashLoudness = 8;
 
@@ -33,7 +30,7 @@ int AskDirection() {
 }
 
 void PickLock(int x, int y) {
-  PlaySoundEffect(kPicklockEffect);
+  PlaySoundEffect(kPicklockSound);
   int32_t difficulty = DungeonDifficulty(0);
   const int skill = RoundHalfEven(hero.skills[kPicklockSkill] / 10.0 +
                                   hero.skillMods[kPicklockSkill] + hero.dexterityMod);
@@ -42,7 +39,7 @@ void PickLock(int x, int y) {
     hero.experience += difficulty;
     hero.totalExperience += difficulty;
     ShowMessage("You picked the lock.");
-    PlaySoundEffect(kDoorEffect);
+    PlaySoundEffect(kDoorSound);
   } else {
     ShowMessage("You failed to pick the lock.");
   }
@@ -50,7 +47,7 @@ void PickLock(int x, int y) {
 }
 
 void BashDoor(int x, int y) {
-  PlaySoundEffect(kBashEffect);
+  PlaySoundEffect(kBashSound);
   int32_t& strength = level.doorLocks[Cell(x, y)][kLockDifficulty];
   const int remaining = strength - RoundHalfEven(hero.strength / 10.0 + hero.strengthMod);
   if (remaining <= 0) {
@@ -58,7 +55,7 @@ void BashDoor(int x, int y) {
     hero.experience += DungeonDifficulty(0);
     hero.totalExperience += DungeonDifficulty(0);
     ShowMessage("You bash the door open.");
-    PlaySoundEffect(kDoorEffect);
+    PlaySoundEffect(kDoorSound);
   } else {
     hero.hp -= 1;
     strength = remaining;

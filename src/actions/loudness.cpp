@@ -5,6 +5,7 @@
 
 #include "core/random.h"
 #include "core/records.h"
+#include "items/catalogue.h"
 
 namespace {
 
@@ -13,18 +14,8 @@ constexpr int kNoWord = -1;
 
 // Index into Item::word of the burden of each category 0..11; -1 where a category has none.
 constexpr int kBurdenWord[12] = {
-    kNoWord,  // empty
-    3,        // supply: word 4
-    7,        // necklace: word 8
-    5,        // potion: word 6
-    7,        // ring: word 8
-    4,        // wand: word 5
-    9,        // weapon: word 10
-    8,        // armor: word 9
-    2,        // light: word 3
-    1,        // ammunition: word 2
-    8,        // shield: word 9
-    3,        // scroll: word 4
+    kNoWord,       kSupplyBurden, kJewelBurden, kPotionBurden, kJewelBurden, kWandBurden,
+    kWeaponBurden, kArmorBurden,  kLightBurden, kAmmoBurden,   kArmorBurden, kScrollBurden,
 };
 
 int Burden(const Item& item) {

@@ -21,13 +21,6 @@
 
 namespace {
 
-constexpr int kArrowHitEffect = 1;
-constexpr int kArrowMissEffect = 2;
-constexpr int kMissEffect = 3;
-constexpr int kMonsterDeathEffect = 4;
-constexpr int kPunchEffect = 7;
-constexpr int kSwordHitEffect = 10;
-constexpr int kWhipHitEffect = 14;
 constexpr int kMissLoudness = 8;
 constexpr int kHitLoudness = 12;
 constexpr int kScannedBonus = 10;
@@ -76,7 +69,7 @@ void Shoot(int slot, int toHit) {
   const Monster& monster = MonsterInSlot(slot);
   const bool hit = HitRoll(slot, toHit, damage, 0);
   DrawMissileFlight(hero.x, hero.y, monster.x, monster.y);
-  AfterBlow(slot, hit, kArrowHitEffect, kArrowMissEffect);
+  AfterBlow(slot, hit, kArrowHitSound, kArrowMissSound);
 }
 
 void StrikeWithWeapons(int slot, int toHit) {
@@ -88,7 +81,7 @@ void StrikeWithWeapons(int slot, int toHit) {
     toHit += WeaponToHit(*weapon);
     const int damage = RoundHalfEven(WeaponDamage(*weapon) + StrengthWithModifier() / 10.0);
     const bool hit = HitRoll(slot, toHit, damage, 0);
-    AfterBlow(slot, hit, flailSound ? kWhipHitEffect : kSwordHitEffect, kMissEffect);
+    AfterBlow(slot, hit, flailSound ? kWhipHitSound : kSwordHitSound, kMissSound);
   }
 }
 
@@ -97,7 +90,7 @@ void StrikeBareHanded(int slot) {
       RoundHalfEven(hero.skills[kMeleeSkill] / 10.0 + hero.skillMods[kMeleeSkill] + hero.toHitMod);
   const int damage = RoundHalfEven(StrengthWithModifier() / 10.0 + hero.damageMod);
   const bool hit = HitRoll(slot, toHit, damage, 0);
-  AfterBlow(slot, hit, kPunchEffect, kMissEffect);
+  AfterBlow(slot, hit, kPunchSound, kMissSound);
 }
 
 void Drop(Item& item, int x, int y) {
@@ -176,20 +169,20 @@ void ShieldBash(int slot) {
   if (SlotOccupied(slot) && hero.rightHand.category == kShield) {
     int damage = RoundHalfEven(hero.rightHand.word[kArmorAc] + StrengthWithModifier() / 10.0);
     if (damage < 1) damage = 1;
-    AfterBlow(slot, HitRoll(slot, toHit, damage, 1), kPunchEffect, kMissEffect);
+    AfterBlow(slot, HitRoll(slot, toHit, damage, 1), kPunchSound, kMissSound);
   }
   if (SlotOccupied(slot) && hero.leftHand.category == kShield) {
     // The left hand adds the strength modifier whole, not a tenth of it.
     int damage =
         RoundHalfEven(hero.leftHand.word[kArmorAc] + hero.strength / 10.0 + hero.strengthMod);
     if (damage < 1) damage = 1;
-    AfterBlow(slot, HitRoll(slot, toHit, damage, 1), kPunchEffect, kMissEffect);
+    AfterBlow(slot, HitRoll(slot, toHit, damage, 1), kPunchSound, kMissSound);
   }
 }
 
 void KillMonster(int slot) {
   ShowMessage("You killed the " + MonsterName(slot) + ".");
-  PlaySoundEffect(kMonsterDeathEffect);
+  PlaySoundEffect(kMonsterDeathSound);
   DropMonsterItems(slot);
   ClearMonster(slot);
 }

@@ -27,8 +27,6 @@ constexpr int kTilePixels = 16;
 constexpr int kCursorTile = 13;
 constexpr int kMaxCursorX = 624;
 constexpr int kMaxCursorY = 320;
-constexpr int kFireballEffect = 16;
-constexpr int kMissEffect = 3;
 
 void DrawCursor(const Image& cursor, int px, int py) {
   SetPages(0, 0);
@@ -56,10 +54,10 @@ void ZapAt(Item& wand, int slot) {
   const int toHit = hero.toHitMod + hero.skills[kUseMagicSkill] + hero.magicAttackMod;
   const int damage = hero.damageMod + wand.word[kWandDamage];
   if (HitRoll(slot, toHit, damage, 0)) {
-    PlaySoundEffect(kFireballEffect);
+    PlaySoundEffect(kFireballSound);
     if (MonsterInSlot(slot).hp < 1) KillMonster(slot);
   } else {
-    PlaySoundEffect(kMissEffect);
+    PlaySoundEffect(kMissSound);
   }
 }
 

@@ -22,9 +22,6 @@ namespace {
 
 constexpr int kFirstMissileWeapon = 642;
 constexpr int kLastMissileWeapon = 649;
-constexpr int kThudEffect = 11;
-constexpr int kSplashEffect = 20;
-constexpr int kTrapEffect = 24;
 constexpr int kWaterLoudness = 4;
 constexpr int kDoorLoudness = 4;
 
@@ -63,7 +60,7 @@ void StepOnto(int tx, int ty) {
   SpreadNoise(tx, ty, Loudness(water ? kWaterLoudness : 0));
   BurnLight();
   Redraw();
-  if (water) PlaySoundEffect(kSplashEffect);
+  if (water) PlaySoundEffect(kSplashSound);
   TriggerTrap();
   MonsterArrival();
   MonsterTurn();
@@ -99,7 +96,7 @@ void MoveCharacter(int tx, int ty) {
   if (IsClosedDoor(tile)) {
     if (level.doorLocks[Cell(tx, ty)][kLocked] != 0) {
       ShowMessage("Door is locked.");
-      PlaySoundEffect(kThudEffect);
+      PlaySoundEffect(kThudSound);
     } else {
       WalkThroughDoor(tx, ty);
     }
@@ -119,7 +116,7 @@ void BurnLight() {
 void TriggerTrap() {
   int32_t* trap = level.traps[Cell(hero.x, hero.y)];
   if (trap[kTrapPresent] == 0) return;
-  PlaySoundEffect(kTrapEffect);
+  PlaySoundEffect(kTrapSound);
   const int protection = hero.armor.category > 0 ? hero.armor.word[kArmorAc] / 10 : 0;
   const int damage = trap[kTrapDamage] - protection;
   const int dodge = RoundHalfEven(hero.skills[kDodgeSkill] / 10.0 + hero.skillMods[kDodgeSkill] +

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kPicklockEffect = 6;
-constexpr int kScrapeEffect = 8;
-constexpr int kSearchEffect = 9;
 constexpr int kSecretWallLoudness = 8;
 constexpr int kTrapLoudness = 4;
 
@@ -35,20 +32,20 @@ void SearchCell(int x, int y, int skill) {
     level.tiles[Cell(x, y)] = kFloor;
     SpreadNoise(hero.x, hero.y, Loudness(kSecretWallLoudness));
     ShowMessage("You found a secret wall.");
-    PlaySoundEffect(kScrapeEffect);
+    PlaySoundEffect(kScrapeSound);
   } else if (trap[kTrapPresent] == 1) {
     if (!SkillCheck(skill, trap[kTrapDifficulty])) return;
     trap[kTrapFound] = 1;
     ShowMessage("You found a trap.");
     SpreadNoise(hero.x, hero.y, Loudness(kTrapLoudness));
-    PlaySoundEffect(kScrapeEffect);
+    PlaySoundEffect(kScrapeSound);
   }
 }
 
 }  // namespace
 
 void Search() {
-  PlaySoundEffect(kSearchEffect);
+  PlaySoundEffect(kSearchSound);
   const int skill = SearchSkill();
   // Only the character's own cell and its neighbours can be searched, x outer and y inner.
   for (int x = std::max(hero.x - 1, 0); x <= std::min(hero.x + 1, 79); ++x) {
@@ -67,7 +64,7 @@ void DisarmTrap() {
         RoundHalfEven(hero.skills[kDisarmSkill] / 10.0 + hero.skillMods[kDisarmSkill]);
     if (SkillCheck(skill, trap[kTrapDifficulty])) {
       ShowMessage("Disarmed trap.");
-      PlaySoundEffect(kPicklockEffect);
+      PlaySoundEffect(kPicklockSound);
       hero.experience += trap[kTrapDifficulty];
       hero.totalExperience += trap[kTrapDifficulty];
       std::fill_n(trap, 5, 0);

@@ -11,6 +11,35 @@ extern int musicPlaying;
 extern int musicVolume;  // 0..256
 
 constexpr int kEffectCount = 24;
+
+// The effect numbers, named after what each one sounds: the index into the effect table.
+enum SoundEffect {
+  kArrowHitSound = 1,
+  kArrowMissSound,
+  kMissSound,
+  kMonsterDeathSound,
+  kCharacterDeathSound,
+  kPicklockSound,
+  kPunchSound,
+  kScrapeSound,
+  kSearchSound,
+  kSwordHitSound,
+  kThudSound,
+  kThunderSound,
+  kUseItemSound,
+  kWhipHitSound,
+  kZipperSound,
+  kFireballSound,
+  kBashSound,
+  kTrumpetSound,
+  kCoinSound,
+  kSplashSound,
+  kDrinkSound,
+  kBiteSound,
+  kDoorSound,
+  kTrapSound,
+};
+static_assert(kTrapSound == kEffectCount);
 // Every sound file lives here, under the working directory.
 constexpr std::string_view kSoundFolder = "sounds/";
 

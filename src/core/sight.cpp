@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/dice.h"
+#include "core/line.h"
 #include "core/records.h"
 
 namespace {
@@ -21,52 +22,8 @@ int SightRadius() {
 }
 
 bool LineOfSight(int x1, int y1, int x2, int y2) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = std::abs(y2 - y1);
-  int steps;
-  int error;
-  int straightGain;
-  int diagonalGain;
-  int straightX = 0;
-  int straightY = 0;
-  int diagonalX = 1;
-  int diagonalY = 1;
-  if (dx >= dy) {
-    steps = dx + 1;
-    error = 2 * dy - dx;
-    straightGain = 2 * dy;
-    diagonalGain = 2 * (dy - dx);
-    straightX = 1;
-  } else {
-    steps = dy + 1;
-    error = 2 * dx - dy;
-    straightGain = 2 * dx;
-    diagonalGain = 2 * (dx - dy);
-    straightY = 1;
-  }
-  if (x1 > x2) {
-    straightX = -straightX;
-    diagonalX = -diagonalX;
-  }
-  if (y1 > y2) {
-    straightY = -straightY;
-    diagonalY = -diagonalY;
-  }
-  int x = x1;
-  int y = y1;
-  for (int i = 2; i <= steps; ++i) {
-    if (BlocksSight(x, y)) return false;
-    if (error < 0) {
-      error += straightGain;
-      x += straightX;
-      y += straightY;
-    } else {
-      error += diagonalGain;
-      x += diagonalX;
-      y += diagonalY;
-    }
-  }
-  return true;
+  // The first cell is tested and the last never is, so walls at the end of a line are seen.
+  return WalkLine(x1, y1, x2, y2, [](int x, int y, int) { return !BlocksSight(x, y); });
 }
 
 bool InSight(int x, int y) {

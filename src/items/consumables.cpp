@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kUseItemSound = 13;
-constexpr int kDrinkSound = 21;
-constexpr int kBiteSound = 22;
 constexpr int kMaxVision = 20;
 
 // Food and drink by id 101..103: the sound and the line that go with it.

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kPackLetters = 26;  // slot 26 exists in the record but is never used
-constexpr int kZipperSound = 15;
 
 // The lowest pack slot holding a stack of this ammunition, or -1.
 int AmmoSlot(int weaponId) {

@@ -36,9 +36,7 @@ void ClearMonster(int slot) {
   const int32_t recoveryMod = monster.recoveryMod;
   const int32_t fleeChance = monster.fleeChance;
   const int32_t regenChance = monster.regenChance;
-  for (int x = 0; x < 80; ++x) {
-    std::fill_n(&monster.trail[Cell(x, 0)], 80, 0);
-  }
+  ClearTrail(monster);
   Item* items[] = {&monster.weapon, &monster.offHand, &monster.armor, &monster.loot};
   for (Item* item : items) ClearItem(*item);
   monster.kind = 0;
@@ -55,6 +53,10 @@ void ClearMonster(int slot) {
   monster.recoveryMod = recoveryMod;
   monster.fleeChance = fleeChance;
   monster.regenChance = regenChance;
+}
+
+void ClearTrail(Monster& monster) {
+  for (int x = 0; x < 80; ++x) std::fill_n(&monster.trail[Cell(x, 0)], 80, 0);
 }
 
 void ClearAllMonsters() {

@@ -13,6 +13,8 @@ int MonsterLevel();
 // The kind's name (or its personal name in egg mode); empty for an empty slot.
 std::string MonsterName(int slot);
 void ClearMonster(int slot);
+// Every trail cell of the monster within 0..79 becomes 0.
+void ClearTrail(Monster& monster);
 void ClearAllMonsters();
 // Fills slots 1..15 with new monsters; every new level starts with fifteen.
 void PopulateMonsters();

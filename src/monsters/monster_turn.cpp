@@ -20,9 +20,6 @@
 namespace {
 
 constexpr CellPos kNoCell{-1, -1};
-constexpr int kMissileEffect = 16;
-constexpr int kMissEffect = 3;
-constexpr int kHitEffect = 7;
 constexpr int kNoEffect = 0;
 constexpr int kBadlyHurtPercent = 25;
 constexpr int kDodgingDefense = 10;
@@ -123,7 +120,7 @@ void MonsterTurn() {
 
 void LayTrail(int slot) {
   Monster& monster = MonsterInSlot(slot);
-  for (int x = 0; x < 80; ++x) std::fill_n(&monster.trail[Cell(x, 0)], 80, 0);
+  ClearTrail(monster);
   WalkLine(monster.targetX, monster.targetY, monster.x, monster.y, [&](int x, int y, int i) {
     if (x >= 0 && x <= 79 && y >= 0 && y <= 79) monster.trail[Cell(x, y)] = i;
     return true;
@@ -213,7 +210,7 @@ void MonsterAttack(int slot) {
   int effect = kNoEffect;
   if (DistanceToHero(monster.x, monster.y) > 1) {
     DrawMissileFlight(monster.x, monster.y, hero.x, hero.y);
-    effect = kMissileEffect;
+    effect = kFireballSound;
   }
   int toHit = RoundHalfEven(monster.dexterity / 10.0 + monster.dexterityMod + monster.toHitMod);
   int damage = 0;
@@ -232,13 +229,13 @@ void MonsterAttack(int slot) {
   const int roll = RandomRange(1, defense);
   if (toHit < roll) {
     ShowMessage("The " + MonsterName(slot) + " missed.");
-    if (effect == kNoEffect) effect = kMissEffect;
+    if (effect == kNoEffect) effect = kMissSound;
     PlaySoundEffect(effect);
     return;
   }
   ShowMessage("The " + MonsterName(slot) + " hits for " + std::to_string(damage) + " pts damage.");
   hero.hp -= damage;
-  if (effect == kNoEffect) effect = kHitEffect;
+  if (effect == kNoEffect) effect = kPunchSound;
   CheckDeath();
   PlaySoundEffect(effect);
 }

@@ -42,7 +42,8 @@ struct PickupSound {
   int lastCode;
   int effect;
 };
-constexpr PickupSound kPickupSounds[] = {{901, 906, 13}, {kSomeCoins, kBagOfCoins, 19}};
+constexpr PickupSound kPickupSounds[] = {{901, 906, kUseItemSound},
+                                         {kSomeCoins, kBagOfCoins, kCoinSound}};
 
 void CollectTreasure(Item& floor, const Treasure& treasure) {
   hero.*treasure.found = 1;

@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int kDeathEffect = 5;
-constexpr int kTitleEffect = 12;
-constexpr int kVictoryEffect = 18;
-
 struct HelpLine {
   int row;
   int column;
@@ -78,7 +74,7 @@ void PlayUntilKey(const std::string& song, int effect) {
 
 void TitleScreen() {
   DrawPicture("gfx/title.bmp");
-  PlayUntilKey("sounds/exorcist.mid", kTitleEffect);
+  PlayUntilKey("sounds/exorcist.mid", kThunderSound);
 }
 
 void HelpScreen() {
@@ -98,7 +94,7 @@ void HelpScreen() {
 void CheckDeath() {
   if (hero.hp >= 1) return;
   StopMusic();
-  PlaySoundEffect(kDeathEffect);
+  PlaySoundEffect(kCharacterDeathSound);
   ClearScreen();
   DrawPicture("gfx/dead.bmp");
   SetColour(kWhite, kBlack);
@@ -119,7 +115,7 @@ void CheckVictory() {
   ClearScreen();
   DrawPicture("gfx/win.bmp");
   StopMusic();
-  PlaySoundEffect(kVictoryEffect);
+  PlaySoundEffect(kTrumpetSound);
   PlayUntilKey("sounds/win.mid", 0);
   EndTheGame();
 }
