@@ -1,13 +1,10 @@
-// The level catalogue: generated levels described as text, record by record.
+// A generated level described as text, record by record, for the level catalogue.
 #include "dungeon/level_summary.h"
 
-#include <algorithm>
 #include <cstring>
 #include <sstream>
 
-#include "core/random.h"
 #include "core/records.h"
-#include "dungeon/generator.h"
 
 namespace {
 
@@ -117,34 +114,4 @@ std::string DescribeLevel(bool withMap) {
     }
   }
   return out.str();
-}
-
-std::string LevelCatalogue(const std::vector<uint64_t>& seeds,
-                           const std::vector<CatalogueMap>& maps) {
-  std::string text;
-  for (uint64_t seed : seeds) {
-    for (int depth = 1; depth <= 25; ++depth) {
-      const bool withMap = std::any_of(maps.begin(), maps.end(), [&](const CatalogueMap& m) {
-        return m.seed == seed && m.depth == depth;
-      });
-      std::memset(&level, 0, sizeof level);
-      std::memset(&hero, 0, sizeof hero);
-      SeedRandom(seed);
-      level.depth = depth;
-      GenerateLevel();
-      text += "seed " + std::to_string(seed) + " depth " + std::to_string(depth) + ": ";
-      text += DescribeLevel(withMap);
-    }
-  }
-  return text;
-}
-
-const std::vector<uint64_t>& GoldenCatalogueSeeds() {
-  static const std::vector<uint64_t> seeds = {1, 2, 3};
-  return seeds;
-}
-
-const std::vector<CatalogueMap>& GoldenCatalogueMaps() {
-  static const std::vector<CatalogueMap> maps = {{1, 1}, {1, 25}, {2, 12}};
-  return maps;
 }

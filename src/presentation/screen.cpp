@@ -2,8 +2,8 @@
 #include "presentation/screen.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <array>
+#include <cstddef>
 
 #include "core/random.h"
 #include "platform/platform.h"
@@ -223,8 +223,9 @@ void GrabTile(const Image& image, int x1, int y1, int x2, int y2, Image& tile) {
   if (fromX > toX) return;
   for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
     const uint32_t* source = image.pixels.data() + static_cast<size_t>(y) * image.width;
-    std::copy(source + fromX, source + toX + 1,
-              tile.pixels.begin() + static_cast<std::ptrdiff_t>(y - y1) * tile.width + (fromX - x1));
+    std::copy(
+        source + fromX, source + toX + 1,
+        tile.pixels.begin() + static_cast<std::ptrdiff_t>(y - y1) * tile.width + (fromX - x1));
   }
 }
 

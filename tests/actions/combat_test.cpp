@@ -9,6 +9,7 @@
 #include "items/catalogue.h"
 #include "monsters/monster_slots.h"
 #include "presentation/messages.h"
+#include "support/draws.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
 #include "support/scenario.h"
@@ -20,7 +21,7 @@ class CombatTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     ClearMessageLog();
-    BuildOpenLevel(20, 20);
+    StartOnOpenLevel(20, 20);
   }
 
   // A monster with a known defense: agility 0 and bare armor give a roll of 1..defense.
@@ -198,7 +199,7 @@ TEST_F(CombatTest, BumpingWithABowAndNoAmmunitionDoesNothing) {
   hero.rightHand = Weapon(kSkillBow, 8);
   hero.rightHand.id = 643;
   hero.rightHand.word[kWeaponHands] = 2;
-  PlayKeys({kRight});
+  PlayKeys({kKeyRight});
   EXPECT_EQ(messageLog[0], "No ammo for weapon.");
   EXPECT_EQ(level.monsters[0].hp, 100);
   EXPECT_EQ(watcher.x, 60);  // no turn passed

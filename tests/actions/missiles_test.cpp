@@ -25,7 +25,7 @@ class MissilesTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     ClearMessageLog();
-    BuildOpenLevel(20, 20);
+    StartOnOpenLevel(20, 20);
     Monster& watcher = PlaceMonster(15, 2002, 60, 60, 10);
     watcher.vision = 1;
     watcher.wanderDir = 2;
@@ -83,11 +83,11 @@ TEST_F(MissilesTest, TheLowestStackGoesFirstAndTheLastArrowEmptiesIt) {
   Sitter(23, 20, 100);
   hero.skills[kBowSkill] = 1000;
   hero.vision = 10;
-  PlayKeys({"t", kRight, kRight, kRight, kEnter});
+  PlayKeys({"t", kKeyRight, kKeyRight, kKeyRight, kKeyEnter});
   EXPECT_EQ(hero.pack[2].category, 0);
   EXPECT_EQ(hero.pack[4].word[kAmmoCount], 1);
   EXPECT_TRUE(MonstersMoved());
-  PlayKeys({"t", kRight, kRight, kRight, kEnter});
+  PlayKeys({"t", kKeyRight, kKeyRight, kKeyRight, kKeyEnter});
   EXPECT_EQ(hero.pack[4].category, 0);
   PlayKeys({"t"});
   EXPECT_EQ(messageLog[0], "Not holding a projectile weapon or no ammo.");
@@ -98,7 +98,7 @@ TEST_F(MissilesTest, AMonsterOutOfSightCannotBeShotAndCostsNothing) {
   PackArrows(0, 10);
   FillTiles(22, 1, 22, 78, kRock);
   PlaceMonster(1, 2002, 23, 20, 100).vision = 0;
-  PlayKeys({"t", kRight, kRight, kRight, kEnter});
+  PlayKeys({"t", kKeyRight, kKeyRight, kKeyRight, kKeyEnter});
   EXPECT_EQ(hero.pack[0].word[kAmmoCount], 10);
   EXPECT_EQ(level.monsters[0].hp, 100);
   EXPECT_FALSE(MonstersMoved());
@@ -107,14 +107,14 @@ TEST_F(MissilesTest, AMonsterOutOfSightCannotBeShotAndCostsNothing) {
 TEST_F(MissilesTest, CancellingTheCursorCostsNothing) {
   HoldBow();
   PackArrows(0, 10);
-  PlayKeys({"t", kRight, kEscape});
+  PlayKeys({"t", kKeyRight, kKeyEscape});
   EXPECT_EQ(messageLog[0], "Target cancelled.");
   EXPECT_FALSE(MonstersMoved());
 }
 
 TEST_F(MissilesTest, TheCursorCellMovesOnPastTheViewEdge) {
   hero.x = 3;
-  HeadlessPushKeys({kLeft, kLeft, kLeft, kLeft, kLeft, kUp, kEnter});
+  HeadlessPushKeys({kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft, kKeyUp, kKeyEnter});
   const CellPos cell = TargetCursor();
   EXPECT_EQ(cell.x, -2);
   EXPECT_EQ(cell.y, 19);
@@ -136,7 +136,7 @@ TEST_F(MissilesTest, AFailedZapKeepsItsChargesButCostsATurn) {
   Item& wand = HoldWand(hero.rightHand, 3, 1);
   Sitter(21, 20, 100);
   hero.skills[kUseMagicSkill] = 0;  // the check always fails
-  for (int zap = 0; zap < 3; ++zap) PlayKeys({"z", kRight, kEnter});
+  for (int zap = 0; zap < 3; ++zap) PlayKeys({"z", kKeyRight, kKeyEnter});
   EXPECT_EQ(wand.word[kWandCharges], 3);
   EXPECT_TRUE(LogHas("Nothing happens."));
   EXPECT_TRUE(MonstersMoved());
@@ -148,7 +148,7 @@ TEST_F(MissilesTest, TwoWandsAskForTwoTargetsAndMakeNoNoise) {
   Sitter(22, 20, 1000);
   hero.skills[kUseMagicSkill] = 100000;
   // A missile's flight discards keys typed ahead, so the player waits for the second cursor.
-  PlayKeys({"z", kRight, kRight, kEnter, kHeadlessPause, kRight, kRight, kEnter});
+  PlayKeys({"z", kKeyRight, kKeyRight, kKeyEnter, kHeadlessPause, kKeyRight, kKeyRight, kKeyEnter});
   EXPECT_EQ(hero.rightHand.word[kWandCharges], 2);
   EXPECT_EQ(hero.leftHand.word[kWandCharges], 2);
   EXPECT_EQ(level.monsters[14].x, 62);  // two monster turns
@@ -178,7 +178,7 @@ TEST_F(MissilesTest, AShotAtANeighbourShowsOneDotOnTheShootersCell) {
   Sitter(21, 20, 100).dexterity = -1000;
   dotsSeen.clear();
   HeadlessSetInputHooks(nullptr, RecordDots);
-  PlayKeys({"t", kRight, kEnter});
+  PlayKeys({"t", kKeyRight, kKeyEnter});
   HeadlessSetInputHooks(nullptr, nullptr);
   const CellPos origin = ViewOrigin(20, 20);
   ASSERT_EQ(dotsSeen.size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(MissilesTest, TheCursorPictureStopsAtTheViewEdge) {
   hero.x = 3;  // the view starts at column 0, so the character is drawn at pixel 48
   Image cursor;
   GrabTile(mapSheet, 13 * 16, 0, 13 * 16 + 15, 15, cursor);
-  HeadlessPushKeys({kLeft, kLeft, kLeft, kLeft, kLeft, kLeft});
+  HeadlessPushKeys({kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft});
   EXPECT_THROW(TargetCursor(), ProgramEnded);  // the keys ran out with the cursor still up
   const int py = 16 * (20 - ViewOrigin(3, 20).y);
   int matching = 0;

@@ -16,7 +16,7 @@ class MovementTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    BuildOpenLevel(20, 20);
+    StartOnOpenLevel(20, 20);
     // A wandering monster far away shows whether the monsters had a turn.
     Monster& watcher = PlaceMonster(1, 2002, 60, 60, 10);
     watcher.vision = 1;
@@ -29,7 +29,7 @@ TEST_F(MovementTest, WallCostsNoTurnButGivesTheRecoveryChance) {
   level.tiles[Cell(20, 19)] = kRock;
   hero.recovery = 100;
   hero.hp = 50;
-  PlayKeys({kUp});
+  PlayKeys({kKeyUp});
   EXPECT_EQ(hero.y, 20);
   EXPECT_FALSE(MonstersMoved());
   EXPECT_GT(hero.hp, 50);
@@ -39,7 +39,7 @@ TEST_F(MovementTest, WallCostsNoTurnButGivesTheRecoveryChance) {
 TEST_F(MovementTest, LockedDoorThudsAndCostsNoTurn) {
   level.tiles[Cell(21, 20)] = kDoorNorthSouth;
   level.doorLocks[Cell(21, 20)][kLocked] = 1;
-  PlayKeys({kRight});
+  PlayKeys({kKeyRight});
   EXPECT_EQ(hero.x, 20);
   EXPECT_EQ(messageLog[0], "Door is locked.");
   EXPECT_EQ(SoundsPlayed("thud.wav"), 1);
@@ -51,24 +51,24 @@ TEST_F(MovementTest, UnlockedDoorOpensAndIsEnteredWithoutATrapCheck) {
   level.tiles[Cell(20, 21)] = kDoorEastWest;
   level.traps[Cell(21, 20)][kTrapPresent] = 1;
   level.traps[Cell(21, 20)][kTrapDamage] = 5;
-  PlayKeys({kRight});
+  PlayKeys({kKeyRight});
   EXPECT_EQ(hero.x, 21);
   EXPECT_EQ(level.tiles[Cell(21, 20)], kOpenDoorNorthSouth);
   EXPECT_EQ(hero.hp, 100);
   EXPECT_EQ(level.traps[Cell(21, 20)][kTrapFound], 0);
   EXPECT_TRUE(MonstersMoved());
   hero.x = 20;
-  PlayKeys({kDown});
+  PlayKeys({kKeyDown});
   EXPECT_EQ(level.tiles[Cell(20, 21)], kOpenDoorEastWest);
 }
 
 TEST_F(MovementTest, WaterSplashesAndIsLouder) {
   level.tiles[Cell(21, 20)] = kWater;
-  PlayKeys({kRight});
+  PlayKeys({kKeyRight});
   EXPECT_EQ(hero.x, 21);
   EXPECT_EQ(level.noise[Cell(21, 20)], 12.0);  // base 4 + 8 for an empty pack
   EXPECT_EQ(SoundsPlayed("splash.wav"), 1);
-  PlayKeys({kRight});
+  PlayKeys({kKeyRight});
   EXPECT_EQ(level.noise[Cell(22, 20)], 8.0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(MovementTest, TrapOutcomes) {
     trap[kTrapPresent] = 1;
     trap[kTrapDamage] = 3;
     trap[kTrapDifficulty] = 40;
-    PlayKeys({kRight});
+    PlayKeys({kKeyRight});
     EXPECT_EQ(hero.hp, c.expectedHp) << c.what;
     EXPECT_TRUE(LogHas(c.message)) << c.what;
     EXPECT_EQ(trap[kTrapFound], 1) << c.what;
@@ -109,10 +109,10 @@ TEST_F(MovementTest, TheLightBurnsOutAndStopsShining) {
   hero.light.category = kLight;
   hero.light.word[kLightTurns] = 2;
   hero.light.word[kLightRadius] = 1;
-  PlayKeys({kRight});
+  PlayKeys({kKeyRight});
   EXPECT_EQ(hero.light.word[kLightTurns], 1);
   EXPECT_EQ(hero.light.word[kLightRadius], 1);
-  PlayKeys({kRight});
+  PlayKeys({kKeyRight});
   EXPECT_EQ(hero.light.word[kLightTurns], 0);
   EXPECT_EQ(hero.light.word[kLightRadius], 0);
 }
@@ -122,15 +122,15 @@ TEST_F(MovementTest, BashingAStrongDoorTakesThreeBlows) {
   level.doorLocks[Cell(21, 20)][kLocked] = 1;
   level.doorLocks[Cell(21, 20)][kLockDifficulty] = 25;
   hero.strength = 100;  // a rating of 10
-  PlayKeys({"b", kRight});
+  PlayKeys({"b", kKeyRight});
   EXPECT_EQ(level.doorLocks[Cell(21, 20)][kLockDifficulty], 15);
   EXPECT_EQ(hero.hp, 99);
   EXPECT_EQ(messageLog[0], "The door remains stubborn.");
   EXPECT_TRUE(MonstersMoved());
-  PlayKeys({"b", kRight});
+  PlayKeys({"b", kKeyRight});
   EXPECT_EQ(level.doorLocks[Cell(21, 20)][kLockDifficulty], 5);
   EXPECT_EQ(hero.hp, 98);
-  PlayKeys({"b", kRight});
+  PlayKeys({"b", kKeyRight});
   EXPECT_EQ(level.tiles[Cell(21, 20)], kOpenDoorNorthSouth);
   EXPECT_EQ(messageLog[0], "You bash the door open.");
   EXPECT_EQ(hero.hp, 98);
@@ -142,12 +142,12 @@ TEST_F(MovementTest, AFailedBashKillsACharacterWithOneHitPoint) {
   level.doorLocks[Cell(21, 20)][kLockDifficulty] = 50;
   hero.hp = 1;
   std::strcpy(hero.name, "Orla");
-  PlayKeys({"b", kRight, "x"});
+  PlayKeys({"b", kKeyRight, "x"});
   EXPECT_EQ(hero.hp, 0);
 }
 
 TEST_F(MovementTest, DoorPromptCannotBeCancelledAndAWallStillCostsATurn) {
-  PlayKeys({"o", kEscape, "q", kHome, kUp});
+  PlayKeys({"o", kKeyEscape, "q", kKeyHome, kKeyUp});
   EXPECT_EQ(messageLog[0], "There is no door in that location.");
   EXPECT_TRUE(MonstersMoved());
   EXPECT_EQ(hero.x, 20);
@@ -158,7 +158,7 @@ TEST_F(MovementTest, PickingALockOpensTheDoorWithoutMoving) {
   level.tiles[Cell(20, 19)] = kDoorEastWest;
   level.doorLocks[Cell(20, 19)][kLocked] = 1;
   hero.skills[kPicklockSkill] = 100000;
-  PlayKeys({"o", kUp});
+  PlayKeys({"o", kKeyUp});
   EXPECT_EQ(level.tiles[Cell(20, 19)], kOpenDoorEastWest);
   EXPECT_EQ(messageLog[0], "You picked the lock.");
   EXPECT_GT(hero.experience, 0);

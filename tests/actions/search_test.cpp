@@ -16,7 +16,7 @@ class SearchTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     ClearMessageLog();
-    BuildOpenLevel(20, 20);
+    StartOnOpenLevel(20, 20);
     for (int x = 0; x < 80; ++x) {
       for (int y = 0; y < 80; ++y) level.visible[Cell(x, y)] = 1;
     }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/records.h"
-#include "screen_text.h"
 #include "support/screen_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(CharacterSheetTest, LeftColumnShowsAttributesModifiersAndTotals) {
       {40, "Current HP:-4"},        {42, "Experience: 0"},     {44, "Total Exp: 1234"},
   };
   for (const auto& line : lines) {
-    EXPECT_EQ(TextAt(line.row, 1, 29), std::string(" ") + line.text) << "row " << line.row;
+    EXPECT_EQ(ScreenRow(line.row, 1, 29), std::string(" ") + line.text) << "row " << line.row;
   }
   EXPECT_EQ(ScreenForegroundAt(0, 6, 2), 0xFFFF00u);
   EXPECT_EQ(ScreenForegroundAt(0, 8, 2), 0xFFFFFFu);
@@ -67,14 +67,14 @@ TEST_F(CharacterSheetTest, RightColumnListsTheSkillsInRecordOrder) {
                                      "Stealth:",       "Search:",       "Disarm Trap:",
                                      "Picklock:",      "Read Ancient:", "Evalulate Magic Item:",
                                      "Use Magic Item:"};
-  EXPECT_EQ(TextAt(6, 30), "Skills (Modifier)");
+  EXPECT_EQ(ScreenRow(6, 30), "Skills (Modifier)");
   EXPECT_EQ(ScreenForegroundAt(0, 6, 30), 0xFFFF00u);
   for (int skill = 0; skill < kSkillCount; ++skill) {
     const std::string modifier = skill == kDodgeSkill      ? "-2"
                                  : skill == kEvaluateSkill ? "+15"
                                                            : "+0";
-    EXPECT_EQ(TextAt(8 + 2 * skill, 30), std::string(labels[skill]) + " " +
-                                             std::to_string(30 + skill) + " (" + modifier + ")");
+    EXPECT_EQ(ScreenRow(8 + 2 * skill, 30), std::string(labels[skill]) + " " +
+                                                std::to_string(30 + skill) + " (" + modifier + ")");
     EXPECT_EQ(ScreenForegroundAt(0, 8 + 2 * skill, 30), 0xFFFFFFu);
   }
 }

@@ -16,9 +16,10 @@
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "platform/headless.h"
-#include "screen_text.h"
-#include "scripted_draws.h"
+#include "presentation/movement_keys.h"
+#include "support/draws.h"
 #include "support/screen_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ class GenerationTest : public ScreenTest {
  protected:
   // A roll of strength 60 whose best weapon skill is melee: a Longknife and Leather Armor.
   static void ScriptFirstRoll() {
-    for (int attribute : {60, 70, 55, 80, 65}) ScriptRange(50, 100, attribute);
-    ScriptRange(1, 5, 2);                                                        // vision
-    ScriptRange(1, 50, 10);                                                      // recovery
-    ScriptRange(1, 100, 50);                                                     // experience 500
-    ScriptRange(1, 100, 20);                                                     // coins
-    ScriptRange(1, 80, 60);                                                      // melee 70
+    for (int attribute : {60, 70, 55, 80, 65}) ScriptDraw(attribute, 50, 100);
+    ScriptDraw(2, 1, 5);                                                         // vision
+    ScriptDraw(10, 1, 50);                                                       // recovery
+    ScriptDraw(50, 1, 100);                                                      // experience 500
+    ScriptDraw(20, 1, 100);                                                      // coins
+    ScriptDraw(60, 1, 80);                                                       // melee 70
     for (int skill = 1; skill < kSkillCount; ++skill) ScriptRandomReals({0.0});  // all 11
   }
 
@@ -53,8 +54,8 @@ class GenerationTest : public ScreenTest {
 TEST_F(GenerationTest, PreviewShowsTheRollWithItsWeaponAndArmor) {
   ScriptFirstRoll();
   EXPECT_THROW(GenerateCharacter(), ProgramEnded);  // no key: the game ends at the first wait
-  EXPECT_EQ(TextAt(2, 1), std::string(30, ' ') + "Generate Character");
-  EXPECT_EQ(TextAt(10, 31), "Current Attributes");
+  EXPECT_EQ(ScreenRow(2), std::string(30, ' ') + "Generate Character");
+  EXPECT_EQ(ScreenRow(10, 31), "Current Attributes");
   const struct {
     int row;
     const char* text;
@@ -69,8 +70,8 @@ TEST_F(GenerationTest, PreviewShowsTheRollWithItsWeaponAndArmor) {
                {28, "Xp: 520"},
                {32, "Weapon: Longknife (Dam: 6)"},
                {34, "Armor: Leather Armor (AC: 2)"}};
-  for (const auto& line : lines) EXPECT_EQ(TextAt(line.row, 32), line.text) << line.row;
-  EXPECT_EQ(TextAt(55, 1), std::string(19, ' ') + "Press Enter to Accept, R to roll again.");
+  for (const auto& line : lines) EXPECT_EQ(ScreenRow(line.row, 32), line.text) << line.row;
+  EXPECT_EQ(ScreenRow(55), std::string(19, ' ') + "Press Enter to Accept, R to roll again.");
   EXPECT_EQ(ScreenForegroundAt(0, 10, 31), 0xFFFF00u);
   EXPECT_EQ(ScreenForegroundAt(0, 32, 32), 0xFFFFFFu);  // "Weapon: " white,
   EXPECT_EQ(ScreenForegroundAt(0, 32, 49), 0xFFFF00u);  // its damage yellow
@@ -80,7 +81,7 @@ TEST_F(GenerationTest, PreviewShowsTheRollWithItsWeaponAndArmor) {
 TEST_F(GenerationTest, NamePromptReplacesTheAcceptLine) {
   HeadlessPushKeys({"\r"});
   EXPECT_THROW(GenerateCharacter(), ProgramEnded);
-  EXPECT_EQ(TextAt(55, 1), " Enter character's name (20 chars max):");
+  EXPECT_EQ(ScreenRow(55), " Enter character's name (20 chars max):");
   EXPECT_EQ(ScreenForegroundAt(0, 55, 2), 0xFFFFFFu);
 }
 
@@ -97,8 +98,8 @@ TEST_F(GenerationTest, EmptyNamesAskAgainAndLongNamesAreCut) {
   EXPECT_EQ(ItemName(hero.rightHand), "Long Knife");
   EXPECT_EQ(hero.armor.id, 701);
   EXPECT_EQ(hero.pack[1].id, 52);
-  EXPECT_EQ(TextAt(2, 1), "");
-  EXPECT_EQ(TextAt(32, 1), "");
+  EXPECT_EQ(ScreenRow(2), "");
+  EXPECT_EQ(ScreenRow(32), "");
 }
 
 TEST_F(GenerationTest, CommaEndsTheName) {
@@ -112,7 +113,7 @@ TEST_F(GenerationTest, CommaEndsTheName) {
 
 TEST_F(GenerationTest, OnlyRRerollsAndOnlyEnterAccepts) {
   const Character accepted = Generate({"\r", "A", "\r"});
-  const Character ignoredKeys = Generate({"x", "\xffH", " ", "\x1b", "\r", "A", "\r"});
+  const Character ignoredKeys = Generate({"x", kKeyUp, " ", kKeyEscape, kKeyEnter, "A", kKeyEnter});
   const Character rerolled = Generate({"r", "\r", "A", "\r"});
   const Character rerolledUpper = Generate({"R", "\r", "A", "\r"});
   const Character rerolledTwice = Generate({"r", "R", "\r", "A", "\r"});

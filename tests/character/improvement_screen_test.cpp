@@ -8,8 +8,8 @@
 #include "core/records.h"
 #include "improvement_fixture.h"
 #include "platform/headless.h"
-#include "screen_text.h"
-#include "scripted_draws.h"
+#include "support/draws.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -22,15 +22,15 @@ class ImprovementScreenTest : public ImprovementTest {
 TEST_F(ImprovementScreenTest, PageListsAttributesSkillsPricesAndExperience) {
   hero.experience = 1234;
   DrawImprovementScreen();
-  EXPECT_EQ(TextAt(2, 1), std::string(31, ' ') + "Improve Chracter");
-  EXPECT_EQ(TextAt(6, 2, 24), "Attributes");
-  EXPECT_EQ(TextAt(8, 2, 24), "1000 xp required");
+  EXPECT_EQ(ScreenRow(2), std::string(31, ' ') + "Improve Chracter");
+  EXPECT_EQ(ScreenRow(6, 2, 24), "Attributes");
+  EXPECT_EQ(ScreenRow(8, 2, 24), "1000 xp required");
   const char* attributes[] = {"1 Strength: 75", "2 Endurance: 70",    "3 Dexterity: 60",
                               "4 Agility: 65",  "5 Intelligence: 80", "6 Vision: 3",
                               "7 Recovery: 20"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(TextAt(10 + 2 * i, 2, 24), attributes[i]);
-  EXPECT_EQ(TextAt(24, 2, 24), "Max HP = str + end");
-  EXPECT_EQ(TextAt(6, 25), "Skills (required xp) (attr base)");
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(ScreenRow(10 + 2 * i, 2, 24), attributes[i]);
+  EXPECT_EQ(ScreenRow(24, 2, 24), "Max HP = str + end");
+  EXPECT_EQ(ScreenRow(6, 25), "Skills (required xp) (attr base)");
   const char* skills[kSkillCount] = {
       "8 (30) (agl) Melee Combat:",    "9 (30) (agl) Dodge:",
       "10 (40) (intl) Scan:",          "11 (40) (dext) Sword:",
@@ -43,11 +43,11 @@ TEST_F(ImprovementScreenTest, PageListsAttributesSkillsPricesAndExperience) {
       "24 (40) (intl) Read Ancient:",  "25 (30) (intl) Evalulate Magic Item:",
       "26 (60) (intl) Use Magic Item:"};
   for (int skill = 0; skill < kSkillCount; ++skill) {
-    EXPECT_EQ(TextAt(8 + 2 * skill, 25),
+    EXPECT_EQ(ScreenRow(8 + 2 * skill, 25),
               std::string(skills[skill]) + " " + std::to_string(40 + skill));
   }
-  EXPECT_EQ(TextAt(52, 1), std::string(17, ' ') + "Enter number of stat to improve. Q to quit.");
-  EXPECT_EQ(TextAt(56, 1), " Available Experience: 1234");
+  EXPECT_EQ(ScreenRow(52), std::string(17, ' ') + "Enter number of stat to improve. Q to quit.");
+  EXPECT_EQ(ScreenRow(56), " Available Experience: 1234");
   EXPECT_EQ(ScreenForegroundAt(0, 6, 25), 0xFFFF00u);
   EXPECT_EQ(ScreenForegroundAt(0, 8, 25), 0xFFFFFFu);
   EXPECT_EQ(ScreenForegroundAt(0, 52, 18), 0xFFFF00u);
@@ -55,7 +55,7 @@ TEST_F(ImprovementScreenTest, PageListsAttributesSkillsPricesAndExperience) {
   // A smaller amount drawn over a longer one leaves none of the old digits.
   hero.experience = 7;
   DrawImprovementScreen();
-  EXPECT_EQ(TextAt(56, 1), " Available Experience: 7");
+  EXPECT_EQ(ScreenRow(56), " Available Experience: 7");
 }
 
 TEST_F(ImprovementScreenTest, QuitsAtOnceOnEitherQ) {
@@ -66,14 +66,14 @@ TEST_F(ImprovementScreenTest, QuitsAtOnceOnEitherQ) {
     ImproveCharacter();
     EXPECT_EQ(HeadlessKeysLeft(), 0);
     EXPECT_EQ(hero.experience, 5000);
-    EXPECT_EQ(TextAt(2, 1), "") << "the screen is cleared on the way out";
+    EXPECT_EQ(ScreenRow(2), "") << "the screen is cleared on the way out";
   }
 }
 
 TEST_F(ImprovementScreenTest, PurchasesSecretWordsAndARefusalInOneVisit) {
   hero.experience = 1030;
-  ScriptRange(1, 30, 4);                              // melee's gain
-  for (int i = 0; i < 9; ++i) ScriptRange(1, 30, 2);  // the nine dexterity skills
+  ScriptDraw(4, 1, 30);                              // melee's gain
+  for (int i = 0; i < 9; ++i) ScriptDraw(2, 1, 30);  // the nine dexterity skills
   // The refusal's key press is kept: the "q" becomes the first character of the next line.
   HeadlessType("\rzorbquintal\r8\rplovinrux\r3abc\r0\r27\rsword\r1\rq\r");
   ImproveCharacter();
@@ -90,19 +90,19 @@ TEST_F(ImprovementScreenTest, PurchasesSecretWordsAndARefusalInOneVisit) {
 
 TEST_F(ImprovementScreenTest, APurchaseRedrawsTheAmountAndThePromptAsksAgain) {
   hero.experience = 1030;
-  ScriptRange(1, 30, 4);
+  ScriptDraw(4, 1, 30);
   HeadlessType("8\r");
   RunUntilKeysRunOut();
-  EXPECT_EQ(TextAt(8, 25), "8 (30) (agl) Melee Combat: 44");
-  EXPECT_EQ(TextAt(56, 1), " Available Experience: 1000");
-  EXPECT_EQ(TextAt(58, 1), " Enter number of stat to improve?");
+  EXPECT_EQ(ScreenRow(8, 25), "8 (30) (agl) Melee Combat: 44");
+  EXPECT_EQ(ScreenRow(56), " Available Experience: 1000");
+  EXPECT_EQ(ScreenRow(58), " Enter number of stat to improve?");
 }
 
 TEST_F(ImprovementScreenTest, RefusalWaitsOnThePromptRowInYellow) {
   hero.experience = 999;
   HeadlessType("2\r");
   RunUntilKeysRunOut();
-  EXPECT_EQ(TextAt(58, 1), " Attributes require at least 1000 xp to upgrade. Press any key.");
+  EXPECT_EQ(ScreenRow(58), " Attributes require at least 1000 xp to upgrade. Press any key.");
   EXPECT_EQ(ScreenForegroundAt(0, 58, 2), 0xFFFF00u);
   EXPECT_EQ(hero.endurance, 70);
   EXPECT_EQ(hero.experience, 999);

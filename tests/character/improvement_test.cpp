@@ -9,7 +9,7 @@
 #include "core/modes.h"
 #include "core/records.h"
 #include "improvement_fixture.h"
-#include "scripted_draws.h"
+#include "support/draws.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(ImprovementTest, VisionAndRecoveryCapsCostNothing) {
 
 TEST_F(ImprovementTest, DexterityRaisesTheDexteritySkills) {
   hero.experience = 1000;
-  for (int i = 0; i < 9; ++i) ScriptRange(1, 30, 5);
+  for (int i = 0; i < 9; ++i) ScriptDraw(5, 1, 30);
   std::string refusal;
   EXPECT_EQ(ImproveStatistic(LeadingNumber("3abc"), refusal), 1);
   EXPECT_EQ(ScriptedRealsLeft(), 0);
@@ -134,7 +134,7 @@ TEST_F(ImprovementTest, EachSkillHasItsPriceAndRefusal) {
 
     // Exactly the price buys one SkillGain (a skill below 250 gains 1..30) and leaves nothing.
     hero.experience = offer.price;
-    ScriptRange(1, 30, 7);
+    ScriptDraw(7, 1, 30);
     EXPECT_EQ(ImproveStatistic(offer.n, refusal), 1) << offer.n;
     EXPECT_EQ(hero.skills[offer.skill], skillBefore + 7) << offer.n;
     EXPECT_EQ(hero.experience, 0) << offer.n;

@@ -6,7 +6,7 @@
 
 #include "character/generation.h"
 #include "core/records.h"
-#include "scripted_draws.h"
+#include "support/draws.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -22,19 +22,19 @@ TEST_F(RollTest, DrawsInOrderAndDerivesHitPointsAndExperience) {
   hero.dodging = 1;
   hero.pack[4].category = kScroll;
 
-  ScriptRange(50, 100, 80);  // strength
-  ScriptRange(50, 100, 70);  // endurance
-  ScriptRange(50, 100, 90);  // dexterity
-  ScriptRange(50, 100, 60);  // agility
-  ScriptRange(50, 100, 55);  // intelligence
-  ScriptRange(1, 5, 3);      // vision
-  ScriptRange(1, 50, 42);    // recovery
-  ScriptRange(1, 100, 37);   // experience / 10
-  ScriptRange(1, 100, 25);   // coins
+  ScriptDraw(80, 50, 100);  // strength
+  ScriptDraw(70, 50, 100);  // endurance
+  ScriptDraw(90, 50, 100);  // dexterity
+  ScriptDraw(60, 50, 100);  // agility
+  ScriptDraw(55, 50, 100);  // intelligence
+  ScriptDraw(3, 1, 5);      // vision
+  ScriptDraw(42, 1, 50);    // recovery
+  ScriptDraw(37, 1, 100);   // experience / 10
+  ScriptDraw(25, 1, 100);   // coins
   // Each skill draws 1..its base attribute; the k-th skill gets the k-th value of its range.
   const int bases[kSkillCount] = {60, 60, 55, 90, 90, 90, 90, 90, 90, 90,
                                   60, 55, 60, 55, 90, 90, 55, 55, 55};
-  for (int skill = 0; skill < kSkillCount; ++skill) ScriptRange(1, bases[skill], skill + 1);
+  for (int skill = 0; skill < kSkillCount; ++skill) ScriptDraw(skill + 1, 1, bases[skill]);
 
   RollCharacter();
 

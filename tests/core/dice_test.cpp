@@ -90,12 +90,17 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST(RandomSource, SameSeedSameDrawsAndStableFirstValues) {
+  // The first reals of seed 42, worked out apart from the game from the generator's definition
+  // (the seed spread over four words by SplitMix64, then xoshiro256**, top 53 bits). Every seeded
+  // game, level and recording rests on these: a change here changes them all.
+  const double expected[] = {0x1.5780b2e0c2ecp-4, 0x1.84136619b444ep-2, 0x1.5c2ea66473c93p-1,
+                             0x1.d9715a8e0766cp-1, 0x1.fbcdb8ffc5d8bp-1};
   SeedRandom(42);
-  const double first = RandomReal();
-  const double second = RandomReal();
+  for (double real : expected) EXPECT_EQ(RandomReal(), real);
   SeedRandom(42);
-  EXPECT_EQ(RandomReal(), first);
-  EXPECT_EQ(RandomReal(), second);
-  EXPECT_GE(first, 0.0);
-  EXPECT_LT(first, 1.0);
+  EXPECT_EQ(RandomReal(), expected[0]) << "seeding again starts the same draws again";
+  SeedRandom(42);
+  ScriptRandomReals({0.25});
+  SeedRandom(42);
+  EXPECT_EQ(RandomReal(), expected[0]) << "seeding drops the scripted draws";
 }

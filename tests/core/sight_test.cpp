@@ -5,7 +5,7 @@
 
 #include "core/records.h"
 #include "support/fixtures.h"
-#include "support/open_level.h"
+#include "support/levels.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "dungeon/generator.h"
+#include "support/draws.h"
 #include "support/fixtures.h"
-#include "support/open_level.h"
+#include "support/levels.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ class DrawOrderTest : public GameTest {
  protected:
   static int Tile(int x, int y) { return level.tiles[Cell(x, y)]; }
 };
-
-// The real that makes RandomRange(lo, hi) give value.
-double Gives(int lo, int hi, int value) { return (value - lo + 0.5) / (hi - lo + 1); }
-const double kChanceHits = Gives(1, 100, 1);
-const double kChanceMisses = Gives(1, 100, 100);
 
 int CountOpen() {
   int count = 0;
@@ -31,21 +27,21 @@ int CountOpen() {
 TEST_F(DrawOrderTest, CaveWalkDrawsStartBlobPondAndTurnsInOrder) {
   BuildSolidLevel();
   ScriptRandomReals({
-      Gives(2, 77, 10),
-      Gives(2, 77, 20),
-      Gives(1, 4, kEast),  // start and direction
-      kChanceHits,
-      Gives(2, 4, 2),
-      kChanceHits,          // a pond of radius 2
-      Gives(1, 4, kSouth),  // (11, 20) is water: turn
-      kChanceMisses,        // no random turn
-      kChanceMisses,        // step 2: no blob
-      Gives(1, 4, kNorth),  // (11, 21) is water: turn
-      kChanceHits,
-      Gives(1, 4, kWest),  // random turn
-      kChanceMisses,       // step 3: no blob
-      Gives(1, 4, kEast),  // (10, 21) is water: turn
-      kChanceMisses,
+      RealFor(10, 2, 77),
+      RealFor(20, 2, 77),
+      RealFor(kEast, 1, 4),  // start and direction
+      kPass,
+      RealFor(2, 2, 4),
+      kPass,                  // a pond of radius 2
+      RealFor(kSouth, 1, 4),  // (11, 20) is water: turn
+      kFail,                  // no random turn
+      kFail,                  // step 2: no blob
+      RealFor(kNorth, 1, 4),  // (11, 21) is water: turn
+      kPass,
+      RealFor(kWest, 1, 4),  // random turn
+      kFail,                 // step 3: no blob
+      RealFor(kEast, 1, 4),  // (10, 21) is water: turn
+      kFail,
   });
   DigCaveWalk(3);
   EXPECT_EQ(ScriptedRealsLeft(), 0);
@@ -63,13 +59,13 @@ TEST_F(DrawOrderTest, CaveWalkDrawsStartBlobPondAndTurnsInOrder) {
 TEST_F(DrawOrderTest, CaveWalkerAtTheEdgeTurnsWithoutMoving) {
   BuildSolidLevel();
   ScriptRandomReals({
-      Gives(2, 77, 77),
-      Gives(2, 77, 40),
-      Gives(1, 4, kEast),
-      kChanceMisses,        // no blob; east of x = 77 is not allowed
-      Gives(1, 4, kNorth),  // the refused move draws a direction
-      Gives(1, 4, kWest),   // and the cell under the walker is floor: another
-      kChanceMisses,
+      RealFor(77, 2, 77),
+      RealFor(40, 2, 77),
+      RealFor(kEast, 1, 4),
+      kFail,                  // no blob; east of x = 77 is not allowed
+      RealFor(kNorth, 1, 4),  // the refused move draws a direction
+      RealFor(kWest, 1, 4),   // and the cell under the walker is floor: another
+      kFail,
   });
   DigCaveWalk(1);
   EXPECT_EQ(ScriptedRealsLeft(), 0);
@@ -80,9 +76,9 @@ TEST_F(DrawOrderTest, CaveWalkerAtTheEdgeTurnsWithoutMoving) {
 TEST_F(DrawOrderTest, RoomsDrawCornerThenSizeAndJoinByAnLShapedCorridor) {
   BuildSolidLevel();
   ScriptRandomReals({
-      Gives(9, 70, 10), Gives(9, 70, 10), Gives(2, 8, 2),  // room 10..12 by 10..12
-      Gives(9, 70, 11), Gives(9, 70, 11), Gives(2, 8, 3),  // overlaps: no room
-      Gives(9, 70, 31), Gives(9, 70, 12), Gives(2, 8, 3),  // room 31..34 by 12..15
+      RealFor(10, 9, 70), RealFor(10, 9, 70), RealFor(2, 2, 8),  // room 10..12 by 10..12
+      RealFor(11, 9, 70), RealFor(11, 9, 70), RealFor(3, 2, 8),  // overlaps: no room
+      RealFor(31, 9, 70), RealFor(12, 9, 70), RealFor(3, 2, 8),  // room 31..34 by 12..15
   });
   DigRooms(3);
   EXPECT_EQ(ScriptedRealsLeft(), 0);
@@ -122,14 +118,14 @@ TEST_F(DrawOrderTest, StairsRedrawUntilFloorAndDoorsDrawTheirLocks) {
   level.depth = 5;
   level.tiles[Cell(40, 40)] = kWater;
   // Rock and water are both passed over; only floor takes a staircase.
-  ScriptRandomReals({Gives(2, 78, 30), Gives(2, 78, 30), Gives(2, 78, 40), Gives(2, 78, 40),
-                     Gives(2, 78, 12), Gives(2, 78, 11)});
+  ScriptRandomReals({RealFor(30, 2, 78), RealFor(30, 2, 78), RealFor(40, 2, 78), RealFor(40, 2, 78),
+                     RealFor(12, 2, 78), RealFor(11, 2, 78)});
   const StairCell up = PlaceOnFloor(kUpStairs);
   EXPECT_EQ(up.x, 12);
   EXPECT_EQ(up.y, 11);
   EXPECT_EQ(Tile(12, 11), kUpStairs);
   EXPECT_EQ(Tile(40, 40), kWater);
-  ScriptRandomReals({kChanceMisses, kChanceHits, Gives(1, 100, 40)});
+  ScriptRandomReals({kFail, kPass, RealFor(40, 1, 100)});
   PlaceDoors();
   EXPECT_EQ(ScriptedRealsLeft(), 0);
   EXPECT_EQ(Tile(3, 12), kDoorNorthSouth);
@@ -164,7 +160,7 @@ TEST_F(DrawOrderTest, VaultDrawsSizeItemChanceAndSideThenTunnelsToOpenGround) {
     std::memset(level.vault, 0, sizeof level.vault);
     level.depth = 1;
     if (c.openX != 0) level.tiles[Cell(c.openX, c.openY)] = c.openTile;
-    ScriptRandomReals({Gives(2, 8, 2), kChanceMisses, Gives(1, 4, c.dir)});
+    ScriptRandomReals({RealFor(2, 2, 8), kFail, RealFor(c.dir, 1, 4)});
     TryVault(c.x, c.y);
     EXPECT_EQ(ScriptedRealsLeft(), 0) << c.what;
     for (int x = c.x; x <= c.x + 2; ++x) {
@@ -182,7 +178,7 @@ TEST_F(DrawOrderTest, VaultDrawsSizeItemChanceAndSideThenTunnelsToOpenGround) {
   // The tunnel that gave up northwards left its first cell as a dead end.
   BuildSolidLevel();
   level.tiles[Cell(16, 5)] = kFloor;
-  ScriptRandomReals({Gives(2, 8, 2), kChanceMisses, Gives(1, 4, kNorth)});
+  ScriptRandomReals({RealFor(2, 2, 8), kFail, RealFor(kNorth, 1, 4)});
   TryVault(10, 4);
   EXPECT_EQ(Tile(11, 3), kFloor);
   EXPECT_EQ(Tile(11, 2), kRock);
@@ -191,13 +187,13 @@ TEST_F(DrawOrderTest, VaultDrawsSizeItemChanceAndSideThenTunnelsToOpenGround) {
 TEST_F(DrawOrderTest, VaultThatDoesNotFitDrawsOnlyItsSize) {
   BuildSolidLevel();
   level.tiles[Cell(14, 14)] = kFloor;  // inside the margin of a size-3 vault at (10, 10)
-  ScriptRandomReals({Gives(2, 8, 3)});
+  ScriptRandomReals({RealFor(3, 2, 8)});
   TryVault(10, 10);
   EXPECT_EQ(ScriptedRealsLeft(), 0);
   EXPECT_EQ(CountOpen(), 1);
   // An area reaching coordinate 80 never fits, even in solid rock.
   BuildSolidLevel();
-  ScriptRandomReals({Gives(2, 8, 8)});
+  ScriptRandomReals({RealFor(8, 2, 8)});
   TryVault(71, 20);
   EXPECT_EQ(CountOpen(), 0);
   EXPECT_TRUE(IsSolidRock(70, 19, 79, 29));

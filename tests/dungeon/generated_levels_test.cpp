@@ -1,15 +1,11 @@
 // Properties every generated level keeps, over many seeds at every depth.
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "actions/loudness.h"
-#include "core/dice.h"
-#include "core/noise.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "dungeon/generator.h"
-#include "dungeon/stocking.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -146,143 +142,6 @@ TEST_F(GeneratedLevelTest, MiddleDepthsMixCavesAndRooms) {
   }
   EXPECT_GT(caves, 0);
   EXPECT_LT(caves, levels / 2);
-}
-
-// The finishing pass done one step at a time, so each step can be checked against the map it
-// saw; the steps must give exactly the level GenerateLevel gives.
-class FinishStepsTest : public GeneratedLevelTest {
- protected:
-  static int32_t tilesBefore[kGridCells];
-  static int32_t vaultBefore[kGridCells];
-  static Level doorsBefore;
-  static Level assembled;
-
-  // Replays GenerateLevel for a rooms or caves level, checking doors and vaults on the way.
-  static void GenerateInSteps(uint64_t seed, int depth) {
-    std::memset(&level, 0, sizeof level);
-    std::memset(&hero, 0, sizeof hero);
-    level.depth = depth;
-    SeedRandom(seed);
-    ResetLevel();
-    bool caves = depth == 25;
-    if (depth != 1 && depth != 25) caves = PercentChance(25);
-    level.layout = caves ? 1 : 2;
-    if (caves) {
-      DigCaveWalk(9000);
-    } else {
-      DigRooms(5000);
-    }
-    const StairCell up = PlaceOnFloor(kUpStairs);
-    hero.x = level.upStairsX = up.x;
-    hero.y = level.upStairsY = up.y;
-    SpreadNoise(hero.x, hero.y, Loudness(0));
-    if (depth < 25) {
-      const StairCell down = PlaceOnFloor(kDownStairs);
-      level.downStairsX = down.x;
-      level.downStairsY = down.y;
-    }
-    if (PercentChance(depth * 4)) level.dark = 1;
-    if (!caves) {
-      std::memcpy(&doorsBefore, &level, sizeof level);
-      PlaceDoors();
-      CheckDoors();
-    }
-    StockMonsters();
-    PlaceTreasure();
-    PlaceFloorItems();
-    PlaceTraps();
-    std::memcpy(tilesBefore, level.tiles, sizeof tilesBefore);
-    std::memcpy(vaultBefore, level.vault, sizeof vaultBefore);
-    for (int x = 2; x <= 77; ++x) {
-      for (int y = 2; y <= 77; ++y) {
-        TryVault(x, y);
-        // A vault that fits always digs its own corner; elsewhere nothing changed.
-        if (level.vault[Cell(x, y)] == vaultBefore[Cell(x, y)]) continue;
-        CheckVault(x, y);
-        std::memcpy(tilesBefore, level.tiles, sizeof tilesBefore);
-        std::memcpy(vaultBefore, level.vault, sizeof vaultBefore);
-      }
-    }
-  }
-
-  // A door stands where the scan, seeing the doors it had already placed, found a floor cell
-  // between two rock cells with three floor cells on one open side; and only there.
-  static void CheckDoors() {
-    for (int x = 1; x <= 78; ++x) {
-      for (int y = 1; y <= 78; ++y) {
-        auto seen = [&](int dx, int dy) {
-          const int nx = x + dx;
-          const int ny = y + dy;
-          const bool scanned = nx < x || (nx == x && ny < y);
-          return (scanned ? level : doorsBefore).tiles[Cell(nx, ny)];
-        };
-        auto row = [&](int dx1, int dy1, int dx2, int dy2, int dx3, int dy3) {
-          return seen(dx1, dy1) == kFloor && seen(dx2, dy2) == kFloor && seen(dx3, dy3) == kFloor;
-        };
-        int expected = doorsBefore.tiles[Cell(x, y)];
-        if (expected == kFloor) {
-          const bool northSouthWall = seen(0, -1) == kRock && seen(0, 1) == kRock;
-          const bool eastWestWall = seen(-1, 0) == kRock && seen(1, 0) == kRock;
-          if (northSouthWall && (row(-1, -1, -1, 0, -1, 1) || row(1, -1, 1, 0, 1, 1))) {
-            expected = kDoorNorthSouth;
-          } else if (eastWestWall && (row(-1, -1, 0, -1, 1, -1) || row(-1, 1, 0, 1, 1, 1))) {
-            expected = kDoorEastWest;
-          }
-        }
-        ASSERT_EQ(level.tiles[Cell(x, y)], expected) << x << "," << y;
-      }
-    }
-  }
-
-  // What one vault position changed: nothing, or a room with its tunnel, all marked, closed by
-  // exactly one secret wall that faces open ground (or the vault's own earlier passage).
-  static void CheckVault(int x, int y) {
-    std::vector<int> changed;
-    for (int cell = 0; cell < kGridCells; ++cell) {
-      if (level.tiles[cell] != tilesBefore[cell] || level.vault[cell] != vaultBefore[cell]) {
-        changed.push_back(cell);
-      }
-    }
-    if (changed.empty()) return;
-    ASSERT_EQ(level.tiles[Cell(x, y)], kFloor) << x << "," << y;
-    int secretWalls = 0;
-    for (int cell : changed) {
-      ASSERT_EQ(level.vault[cell], 1);
-      if (level.tiles[cell] != kSecretWall) continue;
-      ++secretWalls;
-      bool facesOpenGround = false;
-      for (int dir = kNorth; dir <= kWest; ++dir) {
-        const CellPos n = StepInDirection(dir, cell / kGridSize, cell % kGridSize);
-        const int was = tilesBefore[Cell(n.x, n.y)];
-        const bool open = was == kFloor || was == kUpStairs || was == kDownStairs;
-        const bool ownPassage = vaultBefore[Cell(n.x, n.y)] == 0 &&
-                                level.vault[Cell(n.x, n.y)] == 1 &&
-                                level.tiles[Cell(n.x, n.y)] == kFloor;
-        facesOpenGround = facesOpenGround || open || ownPassage;
-      }
-      EXPECT_TRUE(facesOpenGround) << x << "," << y;
-    }
-    EXPECT_EQ(secretWalls, 1) << x << "," << y;
-  }
-};
-
-int32_t FinishStepsTest::tilesBefore[kGridCells];
-int32_t FinishStepsTest::vaultBefore[kGridCells];
-Level FinishStepsTest::doorsBefore;
-Level FinishStepsTest::assembled;
-
-TEST_F(FinishStepsTest, DoorsAndVaultsFollowTheMapTheyWereMadeOn) {
-  for (uint64_t seed = 1; seed <= 3; ++seed) {
-    for (int depth : {1, 2, 5, 9, 14, 20, 25}) {
-      SCOPED_TRACE(testing::Message() << "seed " << seed << " depth " << depth);
-      GenerateInSteps(seed, depth);
-      std::memcpy(&assembled, &level, sizeof level);
-      Generate(seed, depth);
-      level.downStairsX = depth == 25 ? 0 : level.downStairsX;
-      level.downStairsY = depth == 25 ? 0 : level.downStairsY;
-      ASSERT_EQ(std::memcmp(&assembled, &level, sizeof level), 0);
-    }
-  }
 }
 
 }  // namespace

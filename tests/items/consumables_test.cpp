@@ -132,18 +132,18 @@ TEST_F(ConsumablesTest, CursedHealthPotionKillsWithoutTheQuaffedLine) {
 TEST_F(ConsumablesTest, FailedChecksKeepTheItem) {
   hero.skills[kUseMagicSkill] = 15;  // rounds to 2
   hero.pack[0] = Potion(1, 5);
-  ScriptRandomReals({Roll(3, 1, 10)});
+  ScriptRandomReals({RealFor(3, 1, 10)});
   EXPECT_EQ(MessageShownBy([] { ConsumeItem(hero.pack[0]); }), "Nothing seemed to happen.");
   EXPECT_EQ(hero.pack[0].category, kPotion);
   EXPECT_EQ(hero.strength, 60);
-  ScriptRandomReals({Roll(2, 1, 10)});
+  ScriptRandomReals({RealFor(2, 1, 10)});
   HeadlessPushKeys({"x"});
   ConsumeItem(hero.pack[0]);
   EXPECT_EQ(hero.strength, 65);
 
   hero.skills[kReadAncientSkill] = 25;  // 2.5 rounds to 2
   hero.pack[1] = Scroll(1004, 14);
-  ScriptRandomReals({Roll(3, 1, 8)});
+  ScriptRandomReals({RealFor(3, 1, 8)});
   EXPECT_EQ(MessageShownBy([] { ReadScroll(hero.pack[1]); }), "Failed to read scroll.");
   EXPECT_EQ(hero.pack[1].category, kScroll);
   hero.pack[2] = Scroll(1004, 14, 0);
@@ -186,7 +186,7 @@ TEST_F(ConsumablesTest, TeleportSkipsWallsDoorsStairsVaultsAndMonsters) {
   level.monsters[3].x = 9;
   level.monsters[3].y = 9;
   level.tiles[Cell(10, 10)] = kWater;
-  for (int n = 2; n <= 10; ++n) ScriptRandomReals({Roll(n, 2, 78), Roll(n, 2, 78)});
+  for (int n = 2; n <= 10; ++n) ScriptRandomReals({RealFor(n, 2, 78), RealFor(n, 2, 78)});
   hero.x = 40;
   hero.y = 40;
   TeleportCharacter();

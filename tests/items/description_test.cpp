@@ -182,12 +182,12 @@ TEST_F(DescriptionTest, DetailLinesByCategory) {
 TEST_F(DescriptionTest, EvaluationTruncatesTheSkillAndPaysTheRewardOnce) {
   hero.skills[kEvaluateSkill] = 15;  // 15 / 10 = 1
   Item ring = MakeItem(kRing, 401, "Ruby Ring", {{kJewelLevel, 5}, {kJewelReward, 300}});
-  ScriptRandomReals({Roll(2, 1, 5)});
+  ScriptRandomReals({RealFor(2, 1, 5)});
   EXPECT_EQ(MessageShownBy([&] { EvaluateItem(ring); }), "Evaluation failed.");
   EXPECT_EQ(ring.word[kJewelEvaluated], 0);
   EXPECT_EQ(hero.experience, 0);
 
-  ScriptRandomReals({Roll(1, 1, 5)});
+  ScriptRandomReals({RealFor(1, 1, 5)});
   EvaluateItem(ring);
   EXPECT_EQ(ring.word[kJewelEvaluated], 1);
   EXPECT_EQ(ring.word[kJewelReward], 0);
@@ -200,7 +200,7 @@ TEST_F(DescriptionTest, EvaluationTruncatesTheSkillAndPaysTheRewardOnce) {
 TEST_F(DescriptionTest, EvaluationWithoutALevelGrantsTheRolledDifficulty) {
   hero.skills[kEvaluateSkill] = 1000;
   Item scroll = MakeItem(kScroll, 1001, "Scroll");
-  ScriptRandomReals({Roll(17, 1, 40), Roll(3, 1, 17)});
+  ScriptRandomReals({RealFor(17, 1, 40), RealFor(3, 1, 17)});
   EvaluateItem(scroll);
   EXPECT_EQ(scroll.word[kScrollEvaluated], 1);
   EXPECT_EQ(hero.experience, 17);

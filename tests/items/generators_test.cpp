@@ -117,7 +117,8 @@ TEST_F(GeneratorTest, CursedPlateArmorTurnsItsProtectionButNotItsBurden) {
   Item armor{};
   armor.id = 707;
   // level 20; defence mod 3 (x10), defence magic 4 (x10); no magic mod.
-  ScriptRandomReals({Roll(20, 1, 40), kPass, Roll(3, 1, 10), kPass, Roll(4, 1, 10), kFail});
+  ScriptRandomReals(
+      {RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kFail});
   GenerateArmor(armor, 1);
   EXPECT_EQ(armor.category, kArmor);
   EXPECT_EQ(armor.word[kArmorLevel], 20);
@@ -132,8 +133,8 @@ TEST_F(GeneratorTest, CursedPlateArmorTurnsItsProtectionButNotItsBurden) {
 
   Item shield{};
   shield.id = 802;
-  ScriptRandomReals(
-      {Roll(20, 1, 40), kPass, Roll(3, 1, 10), kPass, Roll(4, 1, 10), kPass, Roll(5, 1, 10)});
+  ScriptRandomReals({RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kPass,
+                     RealFor(5, 1, 10)});
   GenerateShield(shield, 0);
   EXPECT_EQ(shield.word[kShieldDefenseMod], 3);  // shields keep the draw unmultiplied
   EXPECT_EQ(shield.word[kShieldDefenseMagic], 4);
@@ -144,7 +145,7 @@ TEST_F(GeneratorTest, CursedPlateArmorTurnsItsProtectionButNotItsBurden) {
 TEST_F(GeneratorTest, CursedWeaponTurnsItsBonusesNegative) {
   Item weapon{};
   weapon.id = 612;
-  ScriptRandomReals({Roll(15, 1, 40), kPass, Roll(3, 1, 10), kPass, Roll(2, 1, 10)});
+  ScriptRandomReals({RealFor(15, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(2, 1, 10)});
   GenerateWeapon(weapon, 1);
   EXPECT_EQ(weapon.word[kWeaponLevel], 15);
   EXPECT_EQ(weapon.word[kWeaponToHitMod], -3);
@@ -155,7 +156,7 @@ TEST_F(GeneratorTest, CursedWeaponTurnsItsBonusesNegative) {
 TEST_F(GeneratorTest, FillItemDrawsTheCurseChanceFirstForEveryCategory) {
   Item weapon{};
   weapon.category = kWeapon;
-  ScriptRandomReals({kPass, Roll(5, 1, 40), kFail, kFail});
+  ScriptRandomReals({kPass, RealFor(5, 1, 40), kFail, kFail});
   FillItem(604, weapon);
   EXPECT_EQ(weapon.word[kWeaponCursed], 1);
   EXPECT_EQ(ScriptedRealsLeft(), 0);
@@ -163,7 +164,7 @@ TEST_F(GeneratorTest, FillItemDrawsTheCurseChanceFirstForEveryCategory) {
   // The necklace ignores that first draw and makes its own curse draw after its level.
   Item necklace{};
   necklace.category = kNecklace;
-  ScriptRandomReals({kPass, Roll(7, 1, 40), kFail, kFail, Roll(3, 1, 50)});
+  ScriptRandomReals({kPass, RealFor(7, 1, 40), kFail, kFail, RealFor(3, 1, 50)});
   FillItem(201, necklace);
   EXPECT_EQ(necklace.word[kJewelCursed], 0);
   EXPECT_EQ(necklace.word[kJewelReward], 3 + 7);
@@ -182,7 +183,8 @@ TEST_F(GeneratorTest, JewelleryMagicCurseAndReward) {
        kNecklace,
        202,
        10,
-       {Roll(40, 1, 40), kFail, kPass, Roll(28, 1, 31), Roll(5, 1, 40), Roll(1, 1, 200)},
+       {RealFor(40, 1, 40), kFail, kPass, RealFor(28, 1, 31), RealFor(5, 1, 40),
+        RealFor(1, 1, 200)},
        0,
        1,
        28,
@@ -193,7 +195,8 @@ TEST_F(GeneratorTest, JewelleryMagicCurseAndReward) {
        kNecklace,
        202,
        10,
-       {Roll(40, 1, 40), kFail, kPass, Roll(28, 1, 31), Roll(5, 1, 40), Roll(200, 1, 200)},
+       {RealFor(40, 1, 40), kFail, kPass, RealFor(28, 1, 31), RealFor(5, 1, 40),
+        RealFor(200, 1, 200)},
        0,
        1,
        28,
@@ -204,7 +207,7 @@ TEST_F(GeneratorTest, JewelleryMagicCurseAndReward) {
        kRing,
        401,
        10,
-       {Roll(9, 1, 40), kFail, kFail, Roll(60, 1, 60)},
+       {RealFor(9, 1, 40), kFail, kFail, RealFor(60, 1, 60)},
        0,
        0,
        0,
@@ -215,7 +218,7 @@ TEST_F(GeneratorTest, JewelleryMagicCurseAndReward) {
        kRing,
        406,
        10,
-       {Roll(12, 1, 40), kPass, Roll(1, 1, 31), Roll(4, 1, 12), Roll(10, 1, 100)},
+       {RealFor(12, 1, 40), kPass, RealFor(1, 1, 31), RealFor(4, 1, 12), RealFor(10, 1, 100)},
        1,
        1,
        1,
@@ -226,7 +229,7 @@ TEST_F(GeneratorTest, JewelleryMagicCurseAndReward) {
        kRing,
        409,
        10,
-       {Roll(9, 1, 40), kFail, kFail},
+       {RealFor(9, 1, 40), kFail, kFail},
        0,
        0,
        0,
@@ -237,7 +240,8 @@ TEST_F(GeneratorTest, JewelleryMagicCurseAndReward) {
        kNecklace,
        208,
        25,
-       {Roll(50, 1, 100), kFail, kFail, Roll(31, 1, 31), Roll(50, 1, 50), Roll(5, 1, 5)},
+       {RealFor(50, 1, 100), kFail, kFail, RealFor(31, 1, 31), RealFor(50, 1, 50),
+        RealFor(5, 1, 5)},
        0,
        1,
        31,
@@ -272,7 +276,8 @@ TEST_F(GeneratorTest, PotionsDrawTheirOwnEffectAndCurse) {
   Item potion{};
   potion.category = kPotion;
   potion.id = 300;
-  ScriptRandomReals({Roll(305, 301, 308), Roll(7, 1, 40), kPass, Roll(7, 1, 7), Roll(5, 1, 7)});
+  ScriptRandomReals(
+      {RealFor(305, 301, 308), RealFor(7, 1, 40), kPass, RealFor(7, 1, 7), RealFor(5, 1, 7)});
   GeneratePotion(potion, 0);
   EXPECT_EQ(potion.id, 305);
   EXPECT_EQ(ItemName(potion), "Magenta Potion");
@@ -285,7 +290,7 @@ TEST_F(GeneratorTest, PotionsDrawTheirOwnEffectAndCurse) {
   Item blessed{};
   blessed.category = kPotion;
   blessed.id = 301;
-  ScriptRandomReals({Roll(7, 1, 40), Roll(3, 1, 7), Roll(2, 1, 7)});
+  ScriptRandomReals({RealFor(7, 1, 40), RealFor(3, 1, 7), RealFor(2, 1, 7)});
   GeneratePotion(blessed, 1);  // no curse draw at all
   EXPECT_EQ(blessed.word[kPotionCursed], 0);
   EXPECT_EQ(blessed.word[kPotionEffect], 3);
@@ -295,7 +300,7 @@ TEST_F(GeneratorTest, PotionsDrawTheirOwnEffectAndCurse) {
 
 TEST_F(GeneratorTest, WandLightAmmoAndScrollWords) {
   Item wand{};
-  ScriptRandomReals({Roll(9, 1, 40), Roll(33, 1, 40), Roll(2, 1, 40)});
+  ScriptRandomReals({RealFor(9, 1, 40), RealFor(33, 1, 40), RealFor(2, 1, 40)});
   GenerateWand(wand);
   EXPECT_EQ(wand.category, kWand);
   EXPECT_EQ(wand.id, 501);
@@ -306,14 +311,14 @@ TEST_F(GeneratorTest, WandLightAmmoAndScrollWords) {
 
   Item torch{};
   torch.id = 50;
-  ScriptRandomReals({Roll(52, 51, 52), Roll(300, 100, 500)});
+  ScriptRandomReals({RealFor(52, 51, 52), RealFor(300, 100, 500)});
   GenerateLight(torch);
   EXPECT_EQ(torch.id, 52);
   EXPECT_EQ(torch.word[kLightTurns], 1500);
   EXPECT_EQ(torch.word[kLightRadius], 1);
   Item lantern{};
   lantern.id = 51;
-  ScriptRandomReals({Roll(300, 100, 500)});
+  ScriptRandomReals({RealFor(300, 100, 500)});
   GenerateLight(lantern);
   EXPECT_EQ(lantern.word[kLightTurns], 3000);
   EXPECT_EQ(lantern.word[kLightRadius], 2);
@@ -321,14 +326,14 @@ TEST_F(GeneratorTest, WandLightAmmoAndScrollWords) {
 
   Item arrows{};
   arrows.id = 72;
-  ScriptRandomReals({Roll(14, 10, 20)});
+  ScriptRandomReals({RealFor(14, 10, 20)});
   GenerateAmmo(arrows);
   EXPECT_EQ(arrows.word[kAmmoCount], 14);
   EXPECT_EQ(arrows.word[kAmmoBurden], 1);
 
   Item scroll{};
   scroll.id = 1022;
-  ScriptRandomReals({Roll(20, 1, 40), Roll(4, 1, 20)});
+  ScriptRandomReals({RealFor(20, 1, 40), RealFor(4, 1, 20)});
   GenerateScroll(scroll);
   EXPECT_EQ(scroll.id, 1022);
   EXPECT_EQ(scroll.word[kScrollLevel], 20);
@@ -366,7 +371,7 @@ TEST_F(GeneratorTest, ClearingLeavesNoWordForTheNextItem) {
 
   item.category = kRing;
   item.id = 405;
-  ScriptRandomReals({Roll(9, 1, 40), kFail, kFail});
+  ScriptRandomReals({RealFor(9, 1, 40), kFail, kFail});
   GenerateRing(item);
   EXPECT_EQ(item.word[kJewelEffect], 0);
   EXPECT_EQ(item.word[kJewelMagicMod], 0);
@@ -377,7 +382,7 @@ TEST_F(GeneratorTest, ClearingLeavesNoWordForTheNextItem) {
 }
 
 TEST_F(GeneratorTest, FloorItemCategoryIsTheFirstDraw) {
-  ScriptRandomReals({Roll(5, 1, 11)});
+  ScriptRandomReals({RealFor(5, 1, 11)});
   CreateFloorItem(12, 34);
   const Item& item = level.floorItems[Cell(12, 34)];
   EXPECT_EQ(item.category, kWand);

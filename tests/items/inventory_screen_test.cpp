@@ -7,6 +7,7 @@
 
 #include "items/catalogue.h"
 #include "items/item_test_support.h"
+#include "presentation/movement_keys.h"
 
 namespace {
 
@@ -35,16 +36,8 @@ const Item kDagger =
              {{kWeaponEvaluated, 1}, {kWeaponHands, 1}, {kWeaponStrength, 50}, {kWeaponLevel, 5}});
 
 // The left half (columns 1..39) and the right half (40..80) of a row, without trailing blanks.
-std::string LeftColumn(int row) {
-  const std::string text = ScreenRowText(0, row).substr(0, 39);
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? "" : text.substr(0, last + 1);
-}
-
-std::string RightColumn(int row) {
-  const std::string text = ScreenRow(row);
-  return text.size() > 39 ? text.substr(39) : "";
-}
+std::string LeftColumn(int row) { return ScreenRow(row, 1, 39); }
+std::string RightColumn(int row) { return ScreenRow(row, 40); }
 
 }  // namespace
 
@@ -109,7 +102,7 @@ TEST_F(InventoryTest, CommandLettersInEitherCaseAnswersOnlyLowerCase) {
   hero.pack[0] = unknown;
   hero.pack[1] = unknown;
   ScriptRandomReals({0.5});
-  Press({"e", "A", "E", "\xffH", "e", "8", "e", "0"});
+  Press({"e", "A", "E", kKeyUp, "e", "8", "e", "0"});
   EXPECT_EQ(hero.pack[0].word[kWeaponEvaluated], 0);
   EXPECT_EQ(ScriptedRealsLeft(), 1);
   Press({"e", "a", "E", "b"});

@@ -1,5 +1,5 @@
-// Helpers shared by the item tests: reals that make a chosen die come up, hand-made items,
-// a fixture, and a way to read what a waiting screen shows.
+// Helpers shared by the item tests: hand-made items, a fixture, and a way to read what a waiting
+// screen shows.
 #pragma once
 
 #include <initializer_list>
@@ -11,15 +11,9 @@
 #include "items/catalogue.h"
 #include "platform/headless.h"
 #include "presentation/screen.h"
+#include "support/draws.h"
 #include "support/fixtures.h"
-
-// The real that makes RandomRange(lo, hi) give value.
-constexpr double Roll(int value, int lo, int hi) {
-  return (value - lo + 0.5) / (static_cast<double>(hi) - lo + 1);
-}
-// The real that makes PercentChance succeed (roll 1) or fail (roll 100).
-constexpr double kPass = Roll(1, 1, 100);
-constexpr double kFail = Roll(100, 1, 100);
+#include "support/screen_text.h"
 
 // An item built by hand: its category, id, name and the attribute words given as
 // (word index, value) pairs; every other word is 0.
@@ -44,18 +38,6 @@ bool EndsWaitingForKey(Action action) {
     return true;
   }
   return false;
-}
-
-// A text row of the visible page without its trailing blanks.
-inline std::string ScreenRow(int row) {
-  std::string text = ScreenRowText(0, row);
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? "" : text.substr(0, last + 1);
-}
-
-// The text at row, column (1-based) of the given length.
-inline std::string ScreenText(int row, int column, int length) {
-  return ScreenRowText(0, row).substr(column - 1, length);
 }
 
 // The column where PrintCentered starts a text.

@@ -11,6 +11,7 @@
 #include "items/catalogue.h"
 #include "monsters/catalogue.h"
 #include "monsters/monster_slots.h"
+#include "support/draws.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
 
@@ -20,7 +21,7 @@ class MonsterGenerationTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    BuildOpenLevel(40, 40);
+    StartOnOpenLevel(40, 40);
     level.depth = 5;  // monster level 20, difficulty rolls 1..20
     hero.strength = 50;
     hero.endurance = 40;

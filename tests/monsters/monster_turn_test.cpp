@@ -20,7 +20,7 @@ class MonsterTurnTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     ClearMessageLog();
-    BuildOpenLevel(20, 20);
+    StartOnOpenLevel(20, 20);
     hero.hp = hero.maxHp = 1000;
   }
 

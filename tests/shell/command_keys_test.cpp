@@ -22,7 +22,7 @@ class CommandKeysTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    BuildOpenLevel(2, 2);  // on the up staircase
+    StartOnOpenLevel(2, 2);  // on the up staircase
     hero.strength = hero.endurance = 50;
   }
   void FindAllTreasures() {
@@ -64,7 +64,7 @@ TEST_F(CommandKeysTest, DescendingNeedsTheDownStaircaseAndNotTheLastDepth) {
   EXPECT_EQ(level.depth, 2);
   EXPECT_EQ(level.timesLeft[0], 1);
 
-  BuildOpenLevel(77, 77);
+  StartOnOpenLevel(77, 77);
   level.depth = 25;
   PlayKeys({">"});
   EXPECT_EQ(level.depth, 25);
@@ -162,8 +162,9 @@ TEST_F(SavingKeysTest, ASavedAndLoadedGamePlaysOnExactlyLikeTheOriginal) {
   level.depth = 1;
   cheatMode = 1;
   PlayKeys({"1"});  // a real stocked level
-  const std::vector<std::string> keys = {kRight, kDown, kDown,  "s",    kLeft, kPageDown, "c",
-                                         kUp,    kHome, kRight, kRight, kEnd,  kDown,     kDown};
+  const std::vector<std::string> keys = {kKeyRight,    kKeyDown, kKeyDown, "s",      kKeyLeft,
+                                         kKeyPageDown, "c",      kKeyUp,   kKeyHome, kKeyRight,
+                                         kKeyRight,    kKeyEnd,  kKeyDown, kKeyDown};
   ASSERT_TRUE(WriteSaveFiles());
   SeedRandom(99);
   PlayKeys(keys);

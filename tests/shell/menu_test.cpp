@@ -43,19 +43,19 @@ TEST_F(MenuTest, ArrowsWrapAndEveryChoiceKeyChooses) {
     MenuChoice expected;
   };
   const Case cases[] = {
-      {{kEnter}, kNewGame},
-      {{kDown, kEnter}, kLoadGame},
-      {{kDown, kDown, kEnter}, kQuitGame},
-      {{kDown, kDown, kDown, kEnter}, kNewGame},  // from the last row down to the first
-      {{kUp, kEnter}, kQuitGame},                 // from the first row up to the last
-      {{kUp, kUp, kEnter}, kLoadGame},
-      {{"x", "?", kLeft, "n"}, kNewGame},  // other keys are ignored
+      {{kKeyEnter}, kNewGame},
+      {{kKeyDown, kKeyEnter}, kLoadGame},
+      {{kKeyDown, kKeyDown, kKeyEnter}, kQuitGame},
+      {{kKeyDown, kKeyDown, kKeyDown, kKeyEnter}, kNewGame},  // from the last row down to the first
+      {{kKeyUp, kKeyEnter}, kQuitGame},                       // from the first row up to the last
+      {{kKeyUp, kKeyUp, kKeyEnter}, kLoadGame},
+      {{"x", "?", kKeyLeft, "n"}, kNewGame},  // other keys are ignored
       {{"N"}, kNewGame},
       {{"l"}, kLoadGame},
       {{"L"}, kLoadGame},
       {{"q"}, kQuitGame},
       {{"Q"}, kQuitGame},
-      {{kEscape}, kQuitGame},
+      {{kKeyEscape}, kQuitGame},
       {{"\xffX"}, kQuitGame},
   };
   for (const Case& c : cases) {

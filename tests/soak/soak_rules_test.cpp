@@ -11,7 +11,7 @@ class SoakRulesTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    BuildOpenLevel(10, 10);
+    StartOnOpenLevel(10, 10);
     PlaceMonster(1, 2001, 12, 10, 5);
     PlaceMonster(2, 2002, 14, 10, 5);
   }

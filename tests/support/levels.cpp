@@ -1,9 +1,18 @@
-// Hand-built levels for scenario tests.
+// Hand-built levels for tests.
 #include "support/levels.h"
 
 #include <cstring>
 
-#include "support/open_level.h"
+void BuildOpenLevel() {
+  for (int x = 0; x < 80; ++x) {
+    for (int y = 0; y < 80; ++y) {
+      const bool ring = x == 0 || y == 0 || x == 79 || y == 79;
+      level.tiles[Cell(x, y)] = ring ? kRock : kFloor;
+    }
+  }
+}
+
+void BuildSolidLevel() { FillTiles(0, 0, 79, 79, kRock); }
 
 void FillTiles(int x1, int y1, int x2, int y2, int tile) {
   for (int x = x1; x <= x2; ++x) {
@@ -11,7 +20,7 @@ void FillTiles(int x1, int y1, int x2, int y2, int tile) {
   }
 }
 
-void BuildOpenLevel(int heroX, int heroY) {
+void StartOnOpenLevel(int heroX, int heroY) {
   BuildOpenLevel();
   level.depth = 1;
   level.layout = 1;
@@ -43,8 +52,4 @@ Monster& PlaceMonster(int slot, int kind, int x, int y, int hp) {
   monster.regenChance = 50;
   monster.scanDifficulty = 50;
   return monster;
-}
-
-double RealFor(int value, int lo, int hi) {
-  return (value - lo + 0.5) / (static_cast<double>(hi) - lo + 1);
 }

@@ -4,13 +4,14 @@
 //   level_catalogue SEED... [--map SEED:DEPTH]...
 //
 // Regenerate the golden file after an intended change to generation with
+//   cmake --preset dev && cmake --build --preset dev --target level_catalogue
 //   build/dev/tools/level_catalogue/level_catalogue > tests/dungeon/golden/level_catalogue.txt
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "dungeon/level_summary.h"
+#include "level_catalogue.h"
 
 namespace {
 

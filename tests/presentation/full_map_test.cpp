@@ -9,8 +9,9 @@
 
 #include "core/records.h"
 #include "platform/headless.h"
+#include "presentation/movement_keys.h"
 #include "presentation/screen.h"
-#include "view/view_fixture.h"
+#include "presentation/view_fixture.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(FullMapTest, ClosingKeyIsSwallowedAndThePlayScreenComesBackUnchanged) {
   std::vector<int32_t> visibleBefore(level.visible, level.visible + kGridCells);
   std::vector<int32_t> seenBefore(level.seen, level.seen + kGridCells);
   const Character heroBefore = hero;
-  HeadlessPushKeys({"x", "\xffH"});
+  HeadlessPushKeys({"x", kKeyUp});
   ShowFullMap();
   EXPECT_EQ(HeadlessKeysLeft(), 0);
   EXPECT_EQ(std::vector<int32_t>(level.visible, level.visible + kGridCells), visibleBefore);

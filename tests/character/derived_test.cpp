@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "items/item_test_support.h"
+#include <initializer_list>
 
-using DerivedTest = ItemTest;
+#include "core/records.h"
+#include "support/draws.h"
+#include "support/fixtures.h"
+
+using DerivedTest = GameTest;
 
 TEST_F(DerivedTest, MaxHpIsStrengthAndEnduranceWithModsAndLeavesHp) {
   hero.strength = 70;
@@ -52,7 +56,7 @@ TEST_F(DerivedTest, RaisesFollowTheirOrderOneDrawEach) {
     int gain = 1;
     for (Skill s : c.order) {
       (void)s;
-      ScriptRandomReals({Roll(gain++, 1, 30)});
+      ScriptRandomReals({RealFor(gain++, 1, 30)});
     }
     c.raise();
     gain = 1;

@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "dungeon/generator.h"
 #include "items/catalogue.h"
+#include "support/draws.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
 
@@ -54,7 +55,7 @@ TEST_F(StockingTest, TrapCountAndDamageByDepth) {
     for (int seed = 0; seed < 5; ++seed) {
       ResetGameState();
       SeedRandom(seed);
-      BuildOpenLevel(40, 40);
+      StartOnOpenLevel(40, 40);
       level.depth = c.depth;
       PlaceTraps();
       // Two traps may land on one cell; the count is at most the number placed.
@@ -76,7 +77,7 @@ TEST_F(StockingTest, TrapDamageRoundsHalvesToEven) {
   const struct { int roll, damage; } cases[] = {{1, 1}, {5, 2}, {14, 2}, {15, 2}, {24, 3}, {25, 4}};
   for (const auto& c : cases) {
     ResetGameState();
-    BuildOpenLevel(40, 40);
+    StartOnOpenLevel(40, 40);
     level.depth = 25;
     // Four traps: cell, difficulty, damage roll, picture for each.
     for (int trap = 0; trap < 4; ++trap) {
@@ -104,7 +105,7 @@ TEST_F(StockingTest, TreasureOnlyOnItsDepthAndOnlyUntilFound) {
                {24, 0, nullptr}};
   for (const auto& c : cases) {
     ResetGameState();
-    BuildOpenLevel(40, 40);
+    StartOnOpenLevel(40, 40);
     level.depth = c.depth;
     PlaceTreasure();
     int treasures = 0;
@@ -114,7 +115,7 @@ TEST_F(StockingTest, TreasureOnlyOnItsDepthAndOnlyUntilFound) {
     EXPECT_EQ(CountCategory(c.code), 1) << c.depth;
     hero.*c.found = 1;
     ResetGameState();
-    BuildOpenLevel(40, 40);
+    StartOnOpenLevel(40, 40);
     hero.*c.found = 1;
     level.depth = c.depth;
     PlaceTreasure();
@@ -123,7 +124,7 @@ TEST_F(StockingTest, TreasureOnlyOnItsDepthAndOnlyUntilFound) {
 }
 
 TEST_F(StockingTest, FloorItemsFillOnlyEmptyCells) {
-  BuildOpenLevel(40, 40);
+  StartOnOpenLevel(40, 40);
   level.depth = 3;
   PlaceFloorItems();
   int items = 0;

@@ -17,7 +17,7 @@
 #include "presentation/full_map.h"
 #include "presentation/screen.h"
 #include "presentation/tile_view_pictures.h"
-#include "view/view_fixture.h"
+#include "presentation/view_fixture.h"
 
 namespace {
 

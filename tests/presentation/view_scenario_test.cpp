@@ -8,13 +8,12 @@
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "platform/headless.h"
+#include "presentation/movement_keys.h"
 #include "presentation/screen.h"
+#include "presentation/view_fixture.h"
 #include "shell/command_loop.h"
-#include "view/view_fixture.h"
 
 namespace {
-
-constexpr const char* kRightArrow = "\xffM";
 
 class ViewScenarioTest : public ViewTest {
  protected:
@@ -29,14 +28,14 @@ class ViewScenarioTest : public ViewTest {
 TEST_F(ViewScenarioTest, WalkingOntoCoinsCollectsThemOnTheWayIn) {
   Item& coins = PlaceItem(41, 40, kSupply, 105, "Bag of coins");
   coins.word[kSupplyAmount] = 30;
-  RunCommand(kRightArrow);
+  RunCommand(kKeyRight);
   ASSERT_EQ(hero.x, 41);
   EXPECT_EQ(hero.coins, 30);
   EXPECT_EQ(coins.category, 0);
   EXPECT_EQ(ScreenRowText(0, 46).substr(2, 13), "Bag of coins ");
   EXPECT_EQ(PlaysOf("coin.wav"), 1);
 
-  RunCommand(kRightArrow);
+  RunCommand(kKeyRight);
   ASSERT_EQ(hero.x, 42);
   EXPECT_EQ(hero.coins, 30);
   EXPECT_EQ(SourceAt(0, 41 - 22, 10, kItemRow), MapTileSource(7));
