@@ -17,9 +17,6 @@ murkhollow_gzip(${PROJECT_SOURCE_DIR}/assets/install/changelog
 add_custom_target(murkhollow_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/install/changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/install/changelog.gz DESTINATION ${MURKHOLLOW_DOC})
 
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
-                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_PACKAGE_NAME murkhollow)

@@ -67,6 +67,6 @@ for path in $named; do
   [ -e "$root$path" ] || fail "the manual page names $path, which the package does not install"
 done
 
-# Errors fail the test; warnings and notes are printed for whoever reads the log.
-lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
+# Errors and warnings fail the test; notes are printed for whoever reads the log.
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian found errors or warnings"
 echo "package contents test passed: $(basename "$deb")"
