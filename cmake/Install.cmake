@@ -61,7 +61,8 @@ add_custom_target(murkhollow_documents ALL
                           ${PROJECT_BINARY_DIR}/install/README.md.gz)
 install(FILES ${PROJECT_BINARY_DIR}/install/murkhollow.6.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${PROJECT_BINARY_DIR}/install/README.md.gz ${PROJECT_SOURCE_DIR}/assets/install/copyright
+install(FILES ${PROJECT_BINARY_DIR}/install/README.md.gz
+              ${PROJECT_SOURCE_DIR}/assets/install/copyright
         DESTINATION ${MURKHOLLOW_DOC})
 
 if(MURKHOLLOW_DEB)

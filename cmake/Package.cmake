@@ -2,7 +2,7 @@
 
 # The game finds its music's instruments in a General MIDI soundfont that SDL2_mixer's synthesizer
 # loads by path; no library links against it, so dpkg-shlibdeps cannot find it and the package
-# names it here. Without it the game still runs, silent of music.
+# names it here. Without one the game still runs, but its songs cannot play.
 set(MURKHOLLOW_MUSIC_DEPENDS timgm6mb-soundfont)
 
 # The changelog's newest entry must name this version: it is the one a player's package manager

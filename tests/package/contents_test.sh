@@ -21,7 +21,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
 # The libraries come from dpkg-shlibdeps; the soundfont is named by hand.
 for needed in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 timgm6mb-soundfont; do
-  field Depends | tr ',' '\n' | grep -q "^ *$needed\b" || fail "Depends lacks $needed: $(field Depends)"
+  field Depends | tr ',' '\n' | grep -q "^ *$needed\b" ||
+    fail "Depends lacks $needed: $(field Depends)"
 done
 
 # Everything lives under /usr, nothing in a player's or the administrator's folders.
@@ -32,9 +33,9 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 while read -r kind path; do
   case $kind in
-    program) [ -f "$root/$path" ] && [ -x "$root/$path" ] || fail "$path is missing or not executable" ;;
-    file) [ -f "$root/$path" ] && [ ! -x "$root/$path" ] || fail "$path is missing or executable" ;;
-    gzip) gzip -t "$root/$path" 2>/dev/null || fail "$path is missing or not gzip" ;;
+    program) [ -f "$root/$path" ] && [ -x "$root/$path" ] || fail "$path: no program" ;;
+    file) [ -f "$root/$path" ] && [ ! -x "$root/$path" ] || fail "$path: missing or executable" ;;
+    gzip) gzip -t "$root/$path" 2>/dev/null || fail "$path: missing or not gzip" ;;
   esac
 done <<'EOF'
 program usr/games/murkhollow
@@ -61,7 +62,8 @@ complaints=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
 complaints=$(zcat "$manual" | groff -man -ww -z 2>&1)
 [ -z "$complaints" ] || fail "groff warns about the manual page: $complaints"
 # The installed paths the page names must be the ones the package installs.
-named=$(MANWIDTH=1000 man -E ascii -l "$manual" 2>/dev/null | grep -o '/usr/[^ ]*[^ .,;:)]' | sort -u)
+named=$(MANWIDTH=1000 man -E ascii -l "$manual" 2>/dev/null | grep -o '/usr/[^ ]*[^ .,;:)]' |
+  sort -u)
 [ -n "$named" ] || fail "the manual page names no installed file"
 for path in $named; do
   [ -e "$root$path" ] || fail "the manual page names $path, which the package does not install"

@@ -24,8 +24,12 @@ source "$(dirname "$0")/../e2e/lib.sh"
 apt_get() {
   "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"
 }
-apt() { apt_get "$@" >"$work/apt.log" 2>&1 || fail "apt-get $* failed: $(cat "$work/apt.log")"; }
-installed() { dpkg-query -W -f='${Status}' murkhollow 2>/dev/null | grep -q "install ok installed"; }
+apt() {
+  apt_get "$@" >"$work/apt.log" 2>&1 || fail "apt-get $* failed: $(cat "$work/apt.log")"
+}
+installed() {
+  dpkg-query -W -f='${Status}' murkhollow 2>/dev/null | grep -q "install ok installed"
+}
 # A failing run takes the package away too, so no half-tested game stays on the machine.
 take_away() {
   installed && apt_get remove murkhollow >/dev/null 2>&1
