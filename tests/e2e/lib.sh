@@ -41,7 +41,15 @@ start_game() {
 
   (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(timeout "$limit" xdotool search --sync --name "Murkhollow 1.0" | head -n 1)
+  # Searches are repeated here rather than with --sync: a window that closes while xdotool walks
+  # the window tree ends that search with an X error, as was seen while the game was starting.
+  window=""
+  for _ in $(seq 1 $((limit * 10))); do
+    window=$(xdotool search --name "Murkhollow 1.0" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+    sleep 0.1
+  done
   [ -n "$window" ] || fail "the window \"Murkhollow 1.0\" did not appear"
   echo "window $window is up"
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"

@@ -15,6 +15,10 @@ for path in share/murkhollow/gfx/map.bmp share/murkhollow/gfx/title.bmp \
   share/applications/murkhollow.desktop share/icons/hicolor/48x48/apps/murkhollow.png; do
   [ -f "$root/$path" ] || fail "$path is missing"
 done
+for path in share/man/man6/murkhollow.6.gz share/doc/murkhollow/README.md.gz; do
+  gzip -t "$root/$path" 2>/dev/null || fail "$path is missing or not gzip"
+done
+[ -f "$root/share/doc/murkhollow/copyright" ] || fail "the copyright file is missing"
 ls "$root"/share/murkhollow/sounds/*.wav >/dev/null 2>&1 || fail "no sound effects installed"
 ls "$root"/share/murkhollow/sounds/*.mid >/dev/null 2>&1 || fail "no songs installed"
 [ "$(head -c 8 "$root/share/icons/hicolor/48x48/apps/murkhollow.png" | od -An -tx1 | tr -d ' \n')" \
