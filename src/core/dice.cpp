@@ -28,9 +28,14 @@ bool PercentChance(int percent) {
   return roll <= std::abs(percent);
 }
 
+int TimesDepthLeft(int depth) {
+  if (depth < 1 || depth > kDepths) return 0;
+  return level.timesLeft[depth - 1];
+}
+
 int DungeonDifficulty(int bonus) {
-  const int depth = std::clamp<int>(level.depth, 1, kDepths);
-  int difficulty = RandomRange(1, depth * 4) + level.timesLeft[depth - 1];
+  // The starting kit is made while the depth is still 0: its draw is RandomRange(1, 0), always 1.
+  int difficulty = RandomRange(1, level.depth * 4) + TimesDepthLeft(level.depth);
   if (hero.foundCrown == 1 && level.depth < kDepths) difficulty += kCrownBonus;
   return difficulty + bonus;
 }

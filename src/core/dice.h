@@ -13,6 +13,8 @@ struct CellPos {
 int RandomRange(int lo, int hi);
 bool PercentChance(int percent);
 int DungeonDifficulty(int bonus);
+// How often the character has left the given depth; 0 for any depth outside 1..25.
+int TimesDepthLeft(int depth);
 // A difficulty of 0 is first replaced by a rolled one, written back into the caller's variable.
 bool SkillCheck(int skill, int32_t& difficulty);
 

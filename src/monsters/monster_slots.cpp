@@ -16,8 +16,7 @@ constexpr int kCrownMonsterLevel = 100;
 Monster& MonsterInSlot(int slot) { return level.monsters[std::clamp(slot, 1, kMonsterSlots) - 1]; }
 
 int MonsterLevel() {
-  const int depth = std::clamp<int>(level.depth, 1, kDepths);
-  const int timesLeft = level.timesLeft[depth - 1];
+  const int timesLeft = TimesDepthLeft(level.depth);
   if (hero.foundCrown == 1) return timesLeft + kCrownMonsterLevel;
   return 4 * level.depth + timesLeft;
 }

@@ -2,17 +2,23 @@
 #pragma once
 
 #include "core/records.h"
+#include "shell/save_checks.h"
 
 constexpr const char* kLevelFile = "mrklvl.dat";
 constexpr const char* kCharacterFile = "mrkply.dat";
 
 // Writes both files without ever destroying the previous save; reports the outcome.
 void SaveGame();
-// Writes both files; false when anything failed (the previous save is then untouched).
+// Writes both files; false when anything failed. A crash or failure at any point leaves files
+// that load, after RecoverInterruptedSave, as either the previous save or this one.
 bool WriteSaveFiles();
-// Replaces the running game with the saved one; false (and nothing changed) when the files are
-// missing or do not hold a game this program could have written.
+// Settles the files of a save that a crash or an error cut short: finishes it when only its last
+// rename is missing, otherwise removes its temporary files. The game does this at start-up and
+// before each load; it writes to the folder, so a run that must write nothing skips it.
+void RecoverInterruptedSave();
+// Replaces the running game with the saved one after settling an interrupted save; false (and
+// nothing changed) when the files are missing or do not hold a game this program could have
+// written.
 bool LoadGame();
-
-// Whether a pair of records is one the game itself could have written.
-bool SavedRecordsAreValid(const Level& savedLevel, const Character& savedHero);
+// LoadGame without the recovery: reads the pair as it lies, refusing one that is half a save.
+bool ReadSaveFiles();

@@ -55,6 +55,7 @@ void RunMainMenuOnce() {
 }
 
 void RunGame() {
+  RecoverInterruptedSave();
   SeedRandomFromClock();
   OpenWindow();
   SoundInit();

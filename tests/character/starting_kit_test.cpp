@@ -67,6 +67,12 @@ TEST_F(StartingKitTest, FillsPackSlotsAToDAndTheBodySlots) {
 
   EXPECT_EQ(hero.leftHand.category, kNoItem);
   EXPECT_EQ(hero.leftHand.id, 0);
+
+  // The kit is made before the first level, at depth 0, so every drawn item level is 1.
+  EXPECT_EQ(potion.word[kPotionLevel], 1);
+  EXPECT_EQ(hero.pack[3].word[kScrollLevel], 1);
+  EXPECT_EQ(hero.rightHand.word[kWeaponLevel], 1);
+  EXPECT_EQ(hero.armor.word[kArmorLevel], 1);
 }
 
 TEST_F(StartingKitTest, TeleportScrollIsMadeByHandAndKeepsTheOldNameBytes) {

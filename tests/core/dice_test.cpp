@@ -49,6 +49,25 @@ TEST_F(DiceTest, CrownBonusOnlyAboveTheLastDepth) {
   EXPECT_EQ(DungeonDifficulty(0), 3);
 }
 
+TEST_F(DiceTest, DungeonDifficultyDrawsWithTheRealDepthAndReadsOnlyValidCounters) {
+  for (int d = 0; d < kDepths; ++d) level.timesLeft[d] = 10 * (d + 1);
+  level.downStairsY = 77;  // the fields on either side of the counters must never be read as one
+  level.layout = 2;
+  struct Case {
+    int depth;
+    double real;
+    int expected;
+  } cases[] = {{0, 0.0, 1},           {0, 0.999999, 1},   {1, 0.0, 1 + 10},
+               {1, 0.999999, 4 + 10}, {25, 0.0, 1 + 250}, {25, 0.999999, 100 + 250}};
+  for (const Case& c : cases) {
+    level.depth = c.depth;
+    ScriptRandomReals({c.real, 0.5});
+    EXPECT_EQ(DungeonDifficulty(0), c.expected) << "depth " << c.depth << " with " << c.real;
+    EXPECT_EQ(ScriptedRealsLeft(), 1) << "depth " << c.depth;  // exactly one draw
+    ClearScriptedReals();
+  }
+}
+
 TEST_F(DiceTest, SkillCheckWritesTheRolledDifficultyBack) {
   level.depth = 5;  // difficulty roll 1..20
   int32_t difficulty = 0;

@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "dungeon/generator.h"
+#include "shell/save_checks.h"
 #include "shell/save_load.h"
 
 namespace {
@@ -84,16 +85,24 @@ void WritePatchedFiles(const uint8_t* data, size_t size) {
   WriteBytes(kCharacterFile, &patchedHero, sizeof(Character));
 }
 
+// MURKHOLLOW_FUZZ_MODE=raw or =patch holds a run to one mode; otherwise the first byte picks.
+bool PatchMode(uint8_t first) {
+  static const char* const forced = std::getenv("MURKHOLLOW_FUZZ_MODE");
+  if (forced != nullptr && std::strcmp(forced, "raw") == 0) return false;
+  if (forced != nullptr && std::strcmp(forced, "patch") == 0) return true;
+  return first % 2 == 1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 5) return 0;
   EnterScratchFolder();
   RealSave();
-  if (data[0] % 2 == 0) {
-    WriteRawFiles(data + 1, size - 1);
-  } else {
+  if (PatchMode(data[0])) {
     WritePatchedFiles(data + 1, size - 1);
+  } else {
+    WriteRawFiles(data + 1, size - 1);
   }
   if (LoadGame() && !SavedRecordsAreValid(level, hero)) std::abort();
   return 0;

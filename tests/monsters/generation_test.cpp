@@ -250,11 +250,18 @@ TEST_F(MonsterGenerationTest, OutfitsFollowTheKindTable) {
 }
 
 TEST_F(MonsterGenerationTest, MonsterLevelFollowsDepthAndTheCrown) {
-  level.depth = 7;
-  level.timesLeft[6] = 3;
-  EXPECT_EQ(MonsterLevel(), 31);
-  hero.foundCrown = 1;
-  EXPECT_EQ(MonsterLevel(), 103);
+  for (int d = 0; d < kDepths; ++d) level.timesLeft[d] = d + 1;
+  level.downStairsY = 77;  // the fields on either side of the counters must never be read as one
+  level.layout = 2;
+  struct Case {
+    int depth, crown, expected;
+  } cases[] = {{0, 0, 0},  {0, 1, 100},     {1, 0, 4 + 1},     {1, 1, 100 + 1},
+               {7, 0, 35}, {7, 1, 100 + 7}, {25, 0, 100 + 25}, {25, 1, 100 + 25}};
+  for (const Case& c : cases) {
+    level.depth = c.depth;
+    hero.foundCrown = c.crown;
+    EXPECT_EQ(MonsterLevel(), c.expected) << "depth " << c.depth << " crown " << c.crown;
+  }
 }
 
 TEST_F(MonsterGenerationTest, EggModeRenamesFiveKindsAtOnce) {

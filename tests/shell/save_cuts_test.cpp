@@ -1,0 +1,388 @@
+// Saves cut short at every file call, by a crash or by a failing call, a full disk and a
+// read-only folder: what is left must load as the previous save or the new one, never a mix.
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "presentation/messages.h"
+#include "saved_game.h"
+#include "shell/save_files.h"
+#include "shell/save_load.h"
+#include "support/fixtures.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr const char* kLevelTemporary = "mrklvl.dat.new";
+constexpr const char* kCharacterTemporary = "mrkply.dat.new";
+
+// Where a run is cut, counting the file calls from 1: call `failAt` reports an error, and the
+// program dies at call `crashAt` (a write stopped there gets half its bytes out first). 0 means
+// never.
+struct Cut {
+  int failAt = 0;
+  int crashAt = 0;
+};
+
+Cut cut;
+int callsMade = 0;
+bool failureMade = false;
+// Bytes the disk still takes; writes beyond it come up short and then fail as on a full disk.
+size_t diskRoom = SIZE_MAX;
+// What the system would close when the program dies.
+std::vector<int> openFiles;
+
+// Thrown at the crash call: nothing of the save runs after it, as if the program had died there.
+struct Crash {};
+
+const SaveFileCalls kSystem = SystemFileCalls();
+
+template <typename Call, typename BeforeCrash>
+auto Counted(int failErrno, Call call, BeforeCrash beforeCrash) -> decltype(call()) {
+  ++callsMade;
+  if (callsMade == cut.crashAt) {
+    beforeCrash();
+    throw Crash{};
+  }
+  if (callsMade == cut.failAt) {
+    failureMade = true;
+    errno = failErrno;
+    return -1;
+  }
+  return call();
+}
+
+template <typename Call>
+auto Counted(int failErrno, Call call) -> decltype(call()) {
+  return Counted(failErrno, call, [] {});
+}
+
+// The system's calls, counted and cut. Nothing here is flushed for real: a program that dies
+// leaves its writes in the system's hands anyway, and the test stays quick.
+SaveFileCalls CutCalls() {
+  return {
+      [](const char* path, int flags, mode_t mode) {
+        return Counted(EACCES, [&] {
+          const int fd = kSystem.openFile(path, flags, mode);
+          if (fd >= 0) openFiles.push_back(fd);
+          return fd;
+        });
+      },
+      [](int fd, const void* data, size_t size) {
+        return Counted(
+            ENOSPC,
+            [&]() -> ssize_t {
+              if (diskRoom == 0) {
+                errno = ENOSPC;
+                return -1;
+              }
+              const ssize_t written = kSystem.writeBytes(fd, data, std::min(size, diskRoom));
+              if (written > 0 && diskRoom != SIZE_MAX) diskRoom -= static_cast<size_t>(written);
+              return written;
+            },
+            [&] { kSystem.writeBytes(fd, data, size / 2); });
+      },
+      [](int) { return Counted(EIO, [] { return 0; }); },
+      [](int fd) {
+        return Counted(EIO, [&] {
+          std::erase(openFiles, fd);
+          return kSystem.closeFile(fd);
+        });
+      },
+      [](const char* from, const char* to) {
+        return Counted(EIO, [&] { return kSystem.renameFile(from, to); });
+      },
+      [](const char* path) { return Counted(EIO, [&] { return kSystem.removeFile(path); }); },
+  };
+}
+
+struct RunResult {
+  bool crashed = false;
+  bool failureMade = false;
+  bool succeeded = false;
+};
+
+RunResult RunCut(const Cut& where, bool (*work)()) {
+  cut = where;
+  callsMade = 0;
+  failureMade = false;
+  RunResult result;
+  try {
+    result.succeeded = work();
+  } catch (const Crash&) {
+    result.crashed = true;
+    for (int fd : openFiles) kSystem.closeFile(fd);
+    openFiles.clear();
+  }
+  result.failureMade = failureMade;
+  cut = {};
+  return result;
+}
+
+bool Recover() {
+  RecoverInterruptedSave();
+  return true;
+}
+
+// Three games that differ in both files, so a pair mixed from two of them shows.
+SavedCopy MakeGame(int n) {
+  ResetGameState();
+  BuildGame();
+  level.depth = 6 + n;
+  level.monsters[2].x = 11 + n;
+  hero.hp = 100 + n;
+  hero.x = 11 + n;
+  return CopyOfGame();
+}
+
+void WriteRecord(const char* path, const void* record, size_t size) {
+  const char* bytes = static_cast<const char*>(record);
+  WriteFile(path, std::vector<char>(bytes, bytes + size));
+}
+
+class SaveCutsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    folder = EnterTempFolder();
+    cut = {};
+    diskRoom = SIZE_MAX;
+    saveFileCalls = CutCalls();
+    for (int n = 0; n < 3; ++n) games.push_back(MakeGame(n));
+  }
+  void TearDown() override {
+    saveFileCalls = SystemFileCalls();
+    diskRoom = SIZE_MAX;
+    LeaveTempFolder(folder);
+  }
+
+  void ClearFolder() {
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      std::filesystem::remove_all(entry.path());
+    }
+  }
+
+  // Loads what the files hold: the index of the game it is, -1 for none, -2 for a mixed or
+  // unknown pair. No temporary file may be left once it has been through the recovery.
+  int LoadedGame() {
+    std::memset(&level, 0xAB, sizeof level);
+    const bool loaded = LoadGame();
+    EXPECT_FALSE(FileExists(kLevelTemporary));
+    EXPECT_FALSE(FileExists(kCharacterTemporary));
+    if (!loaded) return -1;
+    for (int n = 0; n < static_cast<int>(games.size()); ++n) {
+      if (GameEquals(games[n])) return n;
+    }
+    return -2;
+  }
+
+  TempFolder folder;
+  std::vector<SavedCopy> games;
+};
+
+// What lies on the disk before the save of game 2 that is cut.
+struct Start {
+  const char* what;
+  void (*lay)(const std::vector<SavedCopy>& games);
+  int oldGame;  // the game that must load when the cut save is not finished; -1 for none
+};
+
+const Start kStarts[] = {
+    {"an earlier save",
+     [](const std::vector<SavedCopy>& games) {
+       PutGame(games[0]);
+       ASSERT_TRUE(WriteSaveFiles());
+     },
+     0},
+    {"an earlier save that failed after its first rename",
+     [](const std::vector<SavedCopy>& games) {
+       PutGame(games[0]);
+       ASSERT_TRUE(WriteSaveFiles());
+       WriteRecord(kLevelFile, games[1].level.get(), sizeof(Level));
+       WriteRecord(kCharacterTemporary, games[1].hero.get(), sizeof(Character));
+     },
+     1},
+    {"no earlier save", [](const std::vector<SavedCopy>&) {}, -1},
+};
+
+TEST_F(SaveCutsTest, ASaveCutAtAnyCallLeavesTheOldGameOrTheNewOne) {
+  for (const Start& start : kStarts) {
+    // Every call fails in turn; and with no failure, or after each failure, the program dies at
+    // every later call in turn, its clean-up included.
+    for (int failAt = 0;; ++failAt) {
+      bool failurePassedTheSave = false;
+      for (int crashAt = failAt == 0 ? 1 : 0;; crashAt = crashAt == 0 ? failAt + 1 : crashAt + 1) {
+        const std::string where = std::string(start.what) + ", failing call " +
+                                  std::to_string(failAt) + ", crash at call " +
+                                  std::to_string(crashAt);
+        ClearFolder();
+        start.lay(games);
+        PutGame(games[2]);
+        const RunResult save = RunCut({failAt, crashAt}, WriteSaveFiles);
+        if (!save.crashed) {
+          if (failAt > 0 && !save.failureMade) failurePassedTheSave = true;
+          EXPECT_TRUE(save.succeeded || save.failureMade) << where;
+          EXPECT_FALSE(FileExists(kLevelTemporary)) << where;
+        }
+        const int loaded = LoadedGame();
+        if (save.succeeded) {
+          EXPECT_EQ(loaded, 2) << where;
+        } else {
+          EXPECT_TRUE(loaded == start.oldGame || loaded == 2) << where << ": loaded " << loaded;
+        }
+        if (!save.crashed && crashAt != 0) break;
+      }
+      if (failurePassedTheSave) break;
+    }
+  }
+}
+
+TEST_F(SaveCutsTest, ARecoveryCutAtAnyCallStillLeavesTheOldGameOrTheNewOne) {
+  for (const Start& start : kStarts) {
+    for (int saveCrash = 1;; ++saveCrash) {
+      bool saveFinished = false;
+      for (int recoveryCrash = 1;; ++recoveryCrash) {
+        const std::string where = std::string(start.what) + ", save cut at call " +
+                                  std::to_string(saveCrash) + ", recovery cut at call " +
+                                  std::to_string(recoveryCrash);
+        ClearFolder();
+        start.lay(games);
+        PutGame(games[2]);
+        saveFinished = !RunCut({0, saveCrash}, WriteSaveFiles).crashed;
+        const RunResult recovery = RunCut({0, recoveryCrash}, Recover);
+        const int loaded = LoadedGame();
+        EXPECT_TRUE(loaded == start.oldGame || loaded == 2) << where << ": loaded " << loaded;
+        if (!recovery.crashed) break;
+      }
+      if (saveFinished) break;
+    }
+  }
+}
+
+TEST_F(SaveCutsTest, RecoverySettlesEachLeftoverByItsOwnRule) {
+  const std::vector<char> wholeCharacter(
+      reinterpret_cast<const char*>(games[1].hero.get()),
+      reinterpret_cast<const char*>(games[1].hero.get()) + sizeof(Character));
+  std::vector<char> invalidCharacter = wholeCharacter;
+  invalidCharacter[offsetof(Character, x)] = 0;  // x 0 is off the playable grid
+  const std::vector<char> shortCharacter(wholeCharacter.begin(), wholeCharacter.end() - 1);
+  const std::vector<char> levelBytes(
+      reinterpret_cast<const char*>(games[1].level.get()),
+      reinterpret_cast<const char*>(games[1].level.get()) + sizeof(Level));
+  struct Case {
+    const char* what;
+    bool newLevelInPlace;  // the level file already holds game 1, as after a first rename
+    const std::vector<char>* levelLeft;
+    const std::vector<char>* characterLeft;
+    int loaded;
+  };
+  const Case cases[] = {
+      {"a whole character file and no level file", true, nullptr, &wholeCharacter, 1},
+      {"both files", false, &levelBytes, &wholeCharacter, 0},
+      {"a lone level file", false, &levelBytes, nullptr, 0},
+      {"a character file cut short", false, nullptr, &shortCharacter, 0},
+      {"a character file that holds no character", false, nullptr, &invalidCharacter, 0},
+  };
+  for (const Case& c : cases) {
+    ClearFolder();
+    PutGame(games[0]);
+    ASSERT_TRUE(WriteSaveFiles());
+    if (c.newLevelInPlace) WriteFile(kLevelFile, levelBytes);
+    if (c.levelLeft != nullptr) WriteFile(kLevelTemporary, *c.levelLeft);
+    if (c.characterLeft != nullptr) WriteFile(kCharacterTemporary, *c.characterLeft);
+    EXPECT_EQ(LoadedGame(), c.loaded) << c.what;
+  }
+}
+
+TEST_F(SaveCutsTest, ASaveFailingAfterItsFirstRenameLeavesTheCharacterFileToFinish) {
+  // Game 0 saved, then the save of game 1 failing at the given call.
+  auto saveFailingAt = [&](int call) {
+    ClearFolder();
+    PutGame(games[0]);
+    EXPECT_TRUE(WriteSaveFiles());
+    PutGame(games[1]);
+    ClearMessageLog();
+    callsMade = 0;
+    cut = {call, 0};
+    SaveGame();
+    cut = {};
+    return callsMade >= call;
+  };
+  int call = 1;
+  while (saveFailingAt(call) && !FileExists(kCharacterTemporary)) ++call;
+  ASSERT_TRUE(FileExists(kCharacterTemporary)) << "no failing call left the character file";
+  EXPECT_FALSE(FileExists(kLevelTemporary));
+  EXPECT_EQ(messageLog[0], "Could not save game.");
+  EXPECT_FALSE(ReadSaveFiles()) << "the pair in place is half of a save";
+  EXPECT_EQ(LoadedGame(), 1);
+}
+
+TEST_F(SaveCutsTest, AFullDiskReportsTheFailureAndKeepsTheOldGame) {
+  struct Case {
+    const char* what;
+    size_t room;
+  } cases[] = {{"full before the save", 0},
+               {"full halfway through the level file", sizeof(Level) / 2},
+               {"full halfway through the character file", sizeof(Level) + sizeof(Character) / 2}};
+  for (const Case& c : cases) {
+    ClearFolder();
+    PutGame(games[0]);
+    ASSERT_TRUE(WriteSaveFiles());
+    PutGame(games[1]);
+    ClearMessageLog();
+    diskRoom = c.room;
+    SaveGame();
+    diskRoom = SIZE_MAX;
+    EXPECT_EQ(messageLog[0], "Could not save game.") << c.what;
+    EXPECT_FALSE(FileExists(kLevelTemporary)) << c.what;
+    EXPECT_EQ(LoadedGame(), 0) << c.what;
+  }
+}
+
+// Takes away the powers that let a privileged user write into a read-only folder, so the
+// system refuses as it would refuse a player; gives them back at the end.
+class WithoutPrivileges {
+ public:
+  WithoutPrivileges() {
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct none[2] = {{0, saved_[0].permitted, saved_[0].inheritable},
+                                      {0, saved_[1].permitted, saved_[1].inheritable}};
+    syscall(SYS_capset, &header_, none);
+  }
+  ~WithoutPrivileges() { syscall(SYS_capset, &header_, saved_); }
+  WithoutPrivileges(const WithoutPrivileges&) = delete;
+  WithoutPrivileges& operator=(const WithoutPrivileges&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+};
+
+TEST_F(SaveCutsTest, AReadOnlyFolderReportsTheFailureAndKeepsTheOldGame) {
+  saveFileCalls = SystemFileCalls();
+  PutGame(games[0]);
+  ASSERT_TRUE(WriteSaveFiles());
+  PutGame(games[1]);
+  ClearMessageLog();
+  chmod(".", 0555);
+  {
+    const WithoutPrivileges unprivileged;
+    SaveGame();
+  }
+  chmod(".", 0755);
+  EXPECT_EQ(messageLog[0], "Could not save game.");
+  EXPECT_EQ(LoadedGame(), 0);
+}
+
+}  // namespace

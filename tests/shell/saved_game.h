@@ -1,0 +1,25 @@
+// A small saved game for the save tests, copies of the running game, and whole-file reads and
+// writes.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/records.h"
+
+// A small but complete game: a room, an item, a trap, a monster with a trail, some noise.
+void BuildGame();
+
+struct SavedCopy {
+  std::unique_ptr<Level> level = std::make_unique<Level>();
+  std::unique_ptr<Character> hero = std::make_unique<Character>();
+};
+
+SavedCopy CopyOfGame();
+// Makes the copy the running game.
+void PutGame(const SavedCopy& copy);
+// Whether the running game is the copy, byte for byte.
+bool GameEquals(const SavedCopy& copy);
+
+std::vector<char> ReadFile(const char* path);
+void WriteFile(const char* path, const std::vector<char>& bytes);
