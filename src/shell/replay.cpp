@@ -119,10 +119,18 @@ void NoteDivergence(const RecordsDigest& recorded) {
       "before key " + std::to_string(replay.keys + 1) + " " + which + " differ from the recording";
 }
 
+// The recorded game ended after its last answer: whatever it still waited for was a key the
+// player pressed to close the last page, one the game never took.
+bool AtRecordedEnd() {
+  return replay.next < replay.recording.events.size() &&
+         replay.recording.events[replay.next].kind == RecordedEvent::kEnd;
+}
+
 bool ReplayWait(int timeoutMs) {
   for (;;) {
     const RecordedEvent* event = Current();
     if (event == nullptr) {
+      if (AtRecordedEnd() && !replay.outOfKeys) return true;
       replay.outOfKeys = true;
       return false;
     }
@@ -225,6 +233,7 @@ std::string DivergenceAtEnd() {
 }
 
 std::filesystem::path replayFolder;
+std::filesystem::path folderBefore;
 
 // A folder of the replay's own holding the recording's save files, with the game's pictures and
 // sounds linked in: a recorded "W" and "R" work there as they did, and the game's folder is
@@ -232,6 +241,7 @@ std::filesystem::path replayFolder;
 bool EnterReplayFolder(const Recording& recording, std::string& error) {
   std::error_code failure;
   const std::filesystem::path home = std::filesystem::current_path(failure);
+  folderBefore = home;
   std::string pattern =
       (std::filesystem::temp_directory_path(failure) / "murkhollow-replay-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
@@ -264,7 +274,7 @@ bool EnterReplayFolder(const Recording& recording, std::string& error) {
 void LeaveReplayFolder() {
   if (replayFolder.empty()) return;
   std::error_code failure;
-  std::filesystem::current_path(replayFolder.parent_path(), failure);
+  std::filesystem::current_path(folderBefore, failure);
   std::filesystem::remove_all(replayFolder, failure);
   replayFolder.clear();
 }
@@ -273,7 +283,6 @@ bool checkRequested = false;
 
 [[noreturn]] void EndOfReplay(int status) {
   const ReplayResult result = FinishReplay();
-  LeaveReplayFolder();
   if (!replay.window) {
     std::printf("keys: %ld\ndepth: %d\nhit points: %d\nexperience: %d\nending: %s\n", result.keys,
                 level.depth, hero.hp, hero.totalExperience, result.ending.c_str());
@@ -288,6 +297,16 @@ bool checkRequested = false;
   }
   std::fflush(stdout);
   std::exit(status);
+}
+
+// Puts the recording in place of the keyboard, from its first event.
+void StartReplay(const Recording& recording, bool window) {
+  replay = Replay{};
+  replay.recording = recording;
+  replay.window = window;
+  replay.due = Clock::now() + std::chrono::milliseconds(1000 / kSpeeds[replay.speed]);
+  Arrive(0);
+  SetKeySource(&kReplayKeys);
 }
 
 }  // namespace
@@ -312,17 +331,22 @@ bool ReadRecording(const std::string& path, Recording& recording, std::string& e
   return DecodeRecording(bytes, recording, error);
 }
 
-void StartReplay(const Recording& recording, bool window) {
-  replay = Replay{};
-  replay.recording = recording;
-  replay.window = window;
-  replay.due = Clock::now() + std::chrono::milliseconds(1000 / kSpeeds[replay.speed]);
-  Arrive(0);
-  SetKeySource(&kReplayKeys);
+bool StartReplayedProgram(const Recording& recording, bool window, std::string& error) {
+  if (!EnterReplayFolder(recording, error)) {
+    LeaveReplayFolder();
+    return false;
+  }
+  StartReplay(recording, window);
+  StartProgram(recording.seed, window);
+  // The rules take the title's key differently with and without sound: as recorded.
+  soundAvailable = recording.soundAvailable ? 1 : 0;
+  soundOn = soundAvailable;
+  return true;
 }
 
 ReplayResult FinishReplay() {
   SetKeySource(nullptr);
+  LeaveReplayFolder();
   ReplayResult result;
   result.keys = replay.keys;
   result.ending = Ending();
@@ -333,18 +357,12 @@ ReplayResult FinishReplay() {
 void RunReplay(const std::string& file, bool window, bool check) {
   Recording recording;
   std::string error;
-  if (!ReadRecording(file, recording, error) || !EnterReplayFolder(recording, error)) {
+  if (!ReadRecording(file, recording, error) || !StartReplayedProgram(recording, window, error)) {
     std::fprintf(stderr, "murkhollow: %s %s\n", file.c_str(), error.c_str());
-    LeaveReplayFolder();
     std::exit(2);
   }
   checkRequested = check;
   SetProgramEndHook(EndOfReplay);
-  StartReplay(recording, window);
-  StartProgram(recording.seed, window);
-  // The rules take the title's key differently with and without sound: as recorded.
-  soundAvailable = recording.soundAvailable ? 1 : 0;
-  soundOn = soundAvailable;
   if (window) ShowSpeed();
   RunFromTitle();
 }

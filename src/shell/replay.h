@@ -8,9 +8,12 @@
 // Reads a recording file; false with a one-line reason when it cannot be played.
 bool ReadRecording(const std::string& path, Recording& recording, std::string& error);
 
-// Puts the recording in place of the keyboard, from its first event. In the window the player
-// paces it: "+" and "-" change the speed, space pauses, "." steps one key, Esc ends it.
-void StartReplay(const Recording& recording, bool window);
+// The program's first steps as the recording's start had them, the recording in place of the
+// keyboard, in a folder of the replay's own that holds the save files the recording found (so a
+// recorded "W" never writes the game's folder); RunFromTitle goes on from there. False with a
+// one-line reason when that folder cannot be made. In the window the viewer paces the keys: "+"
+// and "-" change the speed, space pauses, "." steps one key, Esc ends the replay.
+bool StartReplayedProgram(const Recording& recording, bool window, std::string& error);
 
 struct ReplayResult {
   long keys = 0;
@@ -20,12 +23,11 @@ struct ReplayResult {
   std::string divergence;
 };
 
-// At the program's end: takes the recording away from the keyboard and tells how the game ended
-// and whether it went as recorded.
+// At the program's end: takes the recording away from the keyboard, leaves and deletes the
+// replay's folder, and tells how the game ended and whether it went as recorded.
 ReplayResult FinishReplay();
 
-// The whole program for --replay: plays the file in a folder of its own (the saved game of the
-// recording's start in it), so nothing in the game's folder is written. Headless, prints the
-// end and, with check, ends with status 1 when the replay parted from the recording. A file that
-// cannot be played ends it with status 2 and one line on standard error.
+// The whole program for --replay. Headless, prints how the game ended and, with check, ends with
+// status 1 when the replay parted from the recording. A file that cannot be played ends it with
+// status 2 and one line on standard error.
 [[noreturn]] void RunReplay(const std::string& file, bool window, bool check);
