@@ -26,6 +26,7 @@ int file = -1;
 off_t writtenSize = 0;
 uint32_t emptyTakes = 0;
 uint32_t quitChecks = 0;
+bool keyDigests = true;
 bool quitWritten = false;
 
 void Close() {
@@ -63,7 +64,7 @@ void AppendEmptyTakes() {
   event.kind = RecordedEvent::kEmpty;
   event.count = emptyTakes;
   emptyTakes = 0;
-  Append(EncodeEvent(event));
+  Append(EncodeEvent(event, keyDigests));
 }
 
 bool RecordedTake(std::string& key) {
@@ -77,8 +78,8 @@ bool RecordedTake(std::string& key) {
   RecordedEvent event;
   event.kind = RecordedEvent::kKey;
   event.key = key;
-  event.digest = DigestOfRecords();
-  Append(EncodeEvent(event));
+  if (keyDigests) event.digest = DigestOfRecords();
+  Append(EncodeEvent(event, keyDigests));
   return true;
 }
 
@@ -92,7 +93,7 @@ bool RecordedQuitRequested() {
     RecordedEvent event;
     event.kind = RecordedEvent::kQuit;
     event.count = quitChecks;
-    Append(EncodeEvent(event));
+    Append(EncodeEvent(event, keyDigests));
   }
   return quit;
 }
@@ -114,7 +115,8 @@ bool ReadSaveFile(const char* path, size_t record, std::string& bytes) {
 
 }  // namespace
 
-void StartRecording(const std::string& path, const std::string& previousPath, uint64_t seed) {
+void StartRecording(const std::string& path, const std::string& previousPath, uint64_t seed,
+                    bool digestEveryKey) {
   StopRecording();
   if (!previousPath.empty() && access(path.c_str(), F_OK) == 0 &&
       std::rename(path.c_str(), previousPath.c_str()) != 0) {
@@ -131,7 +133,9 @@ void StartRecording(const std::string& path, const std::string& previousPath, ui
   emptyTakes = 0;
   quitChecks = 0;
   quitWritten = false;
+  keyDigests = digestEveryKey;
   Recording header;
+  header.keyDigests = digestEveryKey;
   header.gameVersion = kGameVersion;
   header.seed = seed;
   header.soundAvailable = soundAvailable == 1;
@@ -147,7 +151,7 @@ void FinishRecording() {
   RecordedEvent event;
   event.kind = RecordedEvent::kEnd;
   event.digest = DigestOfRecords();
-  Append(EncodeEvent(event));
+  Append(EncodeEvent(event, keyDigests));
   Close();
 }
 

@@ -6,9 +6,12 @@
 
 // Starts recording into path: moves an earlier recording there to previousPath (unless that is
 // empty), writes the header (the seed, whether sound works, the save files in the folder) and
-// puts the recorder between the keyboard services and the platform. When the file cannot be
-// made the game goes on unrecorded, after one line on standard error.
-void StartRecording(const std::string& path, const std::string& previousPath, uint64_t seed);
+// puts the recorder between the keyboard services and the platform. With digestEveryKey each key
+// carries the digest of both records before it, so a replay finds the first key where it parts
+// from the game. When the file cannot be made the game goes on unrecorded, after one line on
+// standard error.
+void StartRecording(const std::string& path, const std::string& previousPath, uint64_t seed,
+                    bool digestEveryKey = true);
 
 // The game ended by itself (quit, death, victory): closes the recording with the digest of
 // both records. Does nothing when not recording.

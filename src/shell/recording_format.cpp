@@ -20,17 +20,23 @@ constexpr uint8_t kCharacterFileBit = 2;
 constexpr unsigned char kExtendedKey = 0xFF;
 
 uint64_t DigestOfBytes(const void* data, size_t size) {
-  // FNV-1a over 64-bit words: quick enough to run before every key.
+  // FNV-1a over 64-bit words in four independent lanes, so the multiplications overlap: quick
+  // enough to run before every key.
   const auto* bytes = static_cast<const unsigned char*>(data);
-  uint64_t digest = 0xCBF29CE484222325ull;
   constexpr uint64_t kPrime = 0x100000001B3ull;
+  uint64_t lanes[4] = {0xCBF29CE484222325ull, 0x84222325CBF29CE4ull, 0x9E3779B97F4A7C15ull,
+                       0xBF58476D1CE4E5B9ull};
   size_t at = 0;
-  for (; at + 8 <= size; at += 8) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes + at, 8);
-    digest = (digest ^ word) * kPrime;
-    digest ^= digest >> 29;
+  for (; at + 32 <= size; at += 32) {
+    for (int lane = 0; lane < 4; ++lane) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes + at + 8 * lane, 8);
+      lanes[lane] = (lanes[lane] ^ word) * kPrime;
+      lanes[lane] ^= lanes[lane] >> 29;
+    }
   }
+  uint64_t digest = size;
+  for (uint64_t lane : lanes) digest = (digest ^ lane) * kPrime;
   for (; at < size; ++at) digest = (digest ^ bytes[at]) * kPrime;
   return digest;
 }
@@ -80,7 +86,7 @@ bool DecodeDigest(Reader& reader, RecordsDigest& digest) {
 }
 
 // One event; false when it is cut short or makes no sense.
-bool DecodeEvent(Reader& reader, RecordedEvent& event) {
+bool DecodeEvent(Reader& reader, bool keyDigests, RecordedEvent& event) {
   uint64_t kind = 0;
   uint64_t count = 0;
   if (!reader.Number(kind, 1)) return false;
@@ -88,7 +94,7 @@ bool DecodeEvent(Reader& reader, RecordedEvent& event) {
   switch (event.kind) {
     case RecordedEvent::kKey:
       return reader.Text(event.key, 1, 2) && IsKeyText(event.key) &&
-             DecodeDigest(reader, event.digest);
+             (!keyDigests || DecodeDigest(reader, event.digest));
     case RecordedEvent::kEmpty:
     case RecordedEvent::kQuit:
       if (!reader.Number(count, 4) || count > kCountLimit) return false;
@@ -112,6 +118,7 @@ std::string EncodeHeader(const Recording& recording) {
   PutText(out, recording.gameVersion, 1);
   PutNumber(out, recording.seed, 8);
   PutNumber(out, recording.soundAvailable ? 1 : 0, 1);
+  PutNumber(out, recording.keyDigests ? 1 : 0, 1);
   const uint8_t files = (recording.hasLevelFile ? kLevelFileBit : 0) |
                         (recording.hasCharacterFile ? kCharacterFileBit : 0);
   PutNumber(out, files, 1);
@@ -120,11 +127,12 @@ std::string EncodeHeader(const Recording& recording) {
   return out;
 }
 
-std::string EncodeEvent(const RecordedEvent& event) {
+std::string EncodeEvent(const RecordedEvent& event, bool keyDigests) {
   std::string out(1, static_cast<char>(event.kind));
   switch (event.kind) {
     case RecordedEvent::kKey:
       PutText(out, event.key, 1);
+      if (!keyDigests) break;
       [[fallthrough]];
     case RecordedEvent::kEnd:
       PutNumber(out, event.digest.level, 8);
@@ -163,12 +171,15 @@ bool DecodeRecording(const std::string& bytes, Recording& recording, std::string
   recording.format = static_cast<uint16_t>(format);
   uint64_t seed = 0;
   uint64_t sound = 0;
+  uint64_t keyDigests = 0;
   uint64_t files = 0;
   bool header = reader.Text(recording.gameVersion, 1, 255) && reader.Number(seed, 8) &&
-                reader.Number(sound, 1) && sound <= 1 && reader.Number(files, 1) &&
+                reader.Number(sound, 1) && sound <= 1 && reader.Number(keyDigests, 1) &&
+                keyDigests <= 1 && reader.Number(files, 1) &&
                 files <= (kLevelFileBit | kCharacterFileBit);
   recording.seed = seed;
   recording.soundAvailable = sound == 1;
+  recording.keyDigests = keyDigests == 1;
   recording.hasLevelFile = (files & kLevelFileBit) != 0;
   recording.hasCharacterFile = (files & kCharacterFileBit) != 0;
   if (header && recording.hasLevelFile) {
@@ -188,7 +199,7 @@ bool DecodeRecording(const std::string& bytes, Recording& recording, std::string
     }
     RecordedEvent event;
     const size_t at = reader.at;
-    if (!DecodeEvent(reader, event)) {
+    if (!DecodeEvent(reader, recording.keyDigests, event)) {
       error = "is damaged or cut short at byte " + std::to_string(at);
       return false;
     }

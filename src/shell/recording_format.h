@@ -39,6 +39,9 @@ struct Recording {
   std::string gameVersion;
   uint64_t seed = 0;
   bool soundAvailable = false;
+  // Whether each key carries the digest of the records before it (the game's own recordings do;
+  // the soak player leaves them out unless asked, for speed).
+  bool keyDigests = true;
   // The two save files as the game's folder held them at the start, byte for byte; absent
   // files are not there.
   bool hasLevelFile = false;
@@ -50,7 +53,7 @@ struct Recording {
 
 // The bytes of the header and of one event, as the recorder appends them.
 std::string EncodeHeader(const Recording& recording);
-std::string EncodeEvent(const RecordedEvent& event);
+std::string EncodeEvent(const RecordedEvent& event, bool keyDigests);
 
 // Reads a whole recording; false with a one-line reason when it is cut short, damaged or
 // written by a newer program.

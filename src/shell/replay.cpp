@@ -151,7 +151,7 @@ bool ReplayTake(std::string& key) {
     return false;
   }
   if (replay.window && !AwaitTurnOfKey()) return false;
-  if (!replay.window) NoteDivergence(event->digest);
+  if (!replay.window && replay.recording.keyDigests) NoteDivergence(event->digest);
   key = event->key;
   ++replay.keys;
   Arrive(replay.next + 1);

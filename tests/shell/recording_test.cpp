@@ -88,26 +88,33 @@ Recording Sample() {
 
 std::string Encode(const Recording& recording) {
   std::string bytes = EncodeHeader(recording);
-  for (const RecordedEvent& event : recording.events) bytes += EncodeEvent(event);
+  for (const RecordedEvent& event : recording.events) {
+    bytes += EncodeEvent(event, recording.keyDigests);
+  }
   return bytes;
 }
 
-TEST(RecordingFileTest, ReadsBackWhatWasWritten) {
-  const Recording written = Sample();
-  Recording read;
-  std::string error;
-  ASSERT_TRUE(DecodeRecording(Encode(written), read, error)) << error;
-  EXPECT_EQ(read.gameVersion, "1.0");
-  EXPECT_EQ(read.seed, written.seed);
-  EXPECT_TRUE(read.soundAvailable);
-  EXPECT_FALSE(read.hasLevelFile);
-  EXPECT_EQ(read.characterFile, written.characterFile);
-  ASSERT_EQ(read.events.size(), written.events.size());
-  for (size_t i = 0; i < read.events.size(); ++i) {
-    EXPECT_EQ(read.events[i].kind, written.events[i].kind);
-    EXPECT_EQ(read.events[i].key, written.events[i].key);
-    EXPECT_EQ(read.events[i].count, written.events[i].count);
-    EXPECT_EQ(read.events[i].digest, written.events[i].digest);
+TEST(RecordingFileTest, ReadsBackWhatWasWrittenWithAndWithoutDigestsBeforeKeys) {
+  for (bool keyDigests : {true, false}) {
+    Recording written = Sample();
+    written.keyDigests = keyDigests;
+    if (!keyDigests) written.events[0].digest = written.events[2].digest = {};
+    Recording read;
+    std::string error;
+    ASSERT_TRUE(DecodeRecording(Encode(written), read, error)) << error;
+    EXPECT_EQ(read.gameVersion, "1.0");
+    EXPECT_EQ(read.seed, written.seed);
+    EXPECT_TRUE(read.soundAvailable);
+    EXPECT_EQ(read.keyDigests, keyDigests);
+    EXPECT_FALSE(read.hasLevelFile);
+    EXPECT_EQ(read.characterFile, written.characterFile);
+    ASSERT_EQ(read.events.size(), written.events.size());
+    for (size_t i = 0; i < read.events.size(); ++i) {
+      EXPECT_EQ(read.events[i].kind, written.events[i].kind);
+      EXPECT_EQ(read.events[i].key, written.events[i].key);
+      EXPECT_EQ(read.events[i].count, written.events[i].count);
+      EXPECT_EQ(read.events[i].digest, written.events[i].digest);
+    }
   }
 }
 
@@ -118,7 +125,7 @@ TEST(RecordingFileTest, EveryCutIsReadAsFarAsItIsWholeOrRefused) {
   const std::string bytes = Encode(sample);
   std::vector<size_t> wholeEnds = {EncodeHeader(sample).size()};
   for (const RecordedEvent& event : sample.events) {
-    wholeEnds.push_back(wholeEnds.back() + EncodeEvent(event).size());
+    wholeEnds.push_back(wholeEnds.back() + EncodeEvent(event, true).size());
   }
   for (size_t length = 0; length < bytes.size(); ++length) {
     Recording read;
@@ -151,11 +158,13 @@ TEST(RecordingFileTest, RefusesDamageAndNewerFormats) {
   std::string loneExtendedKey = good;
   loneExtendedKey[header + 2] = '\xff';
   std::string noEmptyTakes = good;
-  noEmptyTakes[header + EncodeEvent(Key(" ", 1)).size() + 1] = 0;
+  noEmptyTakes[header + EncodeEvent(Key(" ", 1), true).size() + 1] = 0;
   std::string hugeCount = good;
-  hugeCount[header + EncodeEvent(Key(" ", 1)).size() + 4] = '\x7f';
+  hugeCount[header + EncodeEvent(Key(" ", 1), true).size() + 4] = '\x7f';
   std::string soundTwo = good;
   soundTwo[6 + 2 + 4 + 8] = 2;
+  std::string digestsTwo = good;
+  digestsTwo[6 + 2 + 4 + 8 + 1] = 2;
   const Case cases[] = {
       {"newer format", newer, "newer"},
       {"format 0", zeroFormat, "damaged"},
@@ -165,7 +174,8 @@ TEST(RecordingFileTest, RefusesDamageAndNewerFormats) {
       {"a run of no empty takes", noEmptyTakes, "damaged"},
       {"a count no wait gives", hugeCount, "damaged"},
       {"a sound flag of 2", soundTwo, "damaged"},
-      {"events past the end", good + EncodeEvent(Key("a", 1)), "past the end"},
+      {"a digest flag of 2", digestsTwo, "damaged"},
+      {"events past the end", good + EncodeEvent(Key("a", 1), true), "past the end"},
       {"nothing", "", "not a Murkhollow recording"},
   };
   for (const Case& test : cases) {

@@ -100,7 +100,7 @@ TEST_F(ReplayTest, FindsTheKeyWhereAChangedRecordingPartsFromTheGame) {
   const Played played = Record(kGame);
   // The first step right becomes a step left: the records differ before the next key.
   std::string changed = played.recording;
-  const std::string right = EncodeEvent({RecordedEvent::kKey, kRight, 0, {}}).substr(0, 4);
+  const std::string right = EncodeEvent({RecordedEvent::kKey, kRight, 0, {}}, true).substr(0, 4);
   const size_t at = changed.find(right);
   ASSERT_NE(at, std::string::npos);
   changed[at + 3] = kLeft[1];
@@ -114,10 +114,24 @@ TEST_F(ReplayTest, ACutRecordingRunsOutOfKeysWithoutPartingFromTheGame) {
   ASSERT_TRUE(DecodeRecording(played.recording, recording, error));
   recording.events.resize(12);
   std::string cut = EncodeHeader(recording);
-  for (const RecordedEvent& event : recording.events) cut += EncodeEvent(event);
+  for (const RecordedEvent& event : recording.events) cut += EncodeEvent(event, true);
   const ReplayResult result = Replay(cut);
   EXPECT_EQ(result.ending, "out of keys");
   EXPECT_EQ(result.divergence, "");
+}
+
+TEST_F(ReplayTest, ADiskThatFailsEndsTheRecordingWithOneLineAndNeverTheGame) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to write to";
+  ResetGameState();
+  HeadlessPushKeys(kGame);
+  StartProgram(kSeed, true);
+  testing::internal::CaptureStderr();
+  StartRecording("/dev/full", "", kSeed);
+  EXPECT_THROW(RunFromTitle(), ProgramEnded);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(IsRecording());
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(HeadlessKeysLeft(), 0);  // the whole game was played
 }
 
 }  // namespace

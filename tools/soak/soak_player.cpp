@@ -253,7 +253,8 @@ void StartProgramAfresh() {
 [[noreturn]] void RunProgram() {
   StartProgram(GameSeed(), true);
   ChooseRecordingPaths();
-  StartRecording(state.recordingPath, "", GameSeed());
+  // Digests before every key cost the soak a quarter of its speed: only kept recordings have them.
+  StartRecording(state.recordingPath, "", GameSeed(), !state.recordFolder.empty());
   RunFromTitle();
 }
 
