@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "audio/sound.h"
 #include "core/records.h"
@@ -18,9 +17,6 @@
 #include "shell/save_load.h"
 
 namespace {
-
-// Counts are kept within what the reader accepts; a longer wait is written as several runs.
-constexpr uint32_t kRunLimit = 100'000'000;
 
 int file = -1;
 off_t writtenSize = 0;
@@ -45,11 +41,9 @@ void Append(const std::string& bytes) {
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       const int failure = written < 0 ? errno : ENOSPC;
-      if (ftruncate(file, writtenSize) != 0) {
-        // Nothing more can be done for the file; the message below says recording stopped.
-      }
-      std::fprintf(stderr, "Murkhollow: the recording of this game stops here: %s\n",
-                   std::strerror(failure));
+      const bool cut = ftruncate(file, writtenSize) == 0;
+      std::fprintf(stderr, "Murkhollow: the recording of this game stops here: %s%s\n",
+                   std::strerror(failure), cut ? "" : " (its last bytes may be damaged)");
       Close();
       return;
     }
@@ -71,7 +65,8 @@ bool RecordedTake(std::string& key) {
   const bool taken = kPlatformKeys.takeKey(key);
   quitChecks = 0;
   if (!taken) {
-    if (++emptyTakes == kRunLimit) AppendEmptyTakes();
+    // A longer wait than one count holds is written as several runs.
+    if (++emptyTakes == kRecordedCountLimit) AppendEmptyTakes();
     return false;
   }
   AppendEmptyTakes();
@@ -86,7 +81,7 @@ bool RecordedTake(std::string& key) {
 bool RecordedQuitRequested() {
   const bool quit = kPlatformKeys.quitRequested();
   if (!quit) {
-    if (quitChecks < kRunLimit) ++quitChecks;
+    if (quitChecks < kRecordedCountLimit) ++quitChecks;
   } else if (!quitWritten) {
     quitWritten = true;
     AppendEmptyTakes();

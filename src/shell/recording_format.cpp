@@ -13,8 +13,6 @@ constexpr size_t kMagicSize = sizeof kMagic - 1;
 // more than the record is all a recording needs to keep of it.
 constexpr size_t kLevelFileLimit = sizeof(Level) + 1;
 constexpr size_t kCharacterFileLimit = sizeof(Character) + 1;
-// Far more empty polls or quit checks in a row than a day of waiting gives; more is damage.
-constexpr uint32_t kCountLimit = 100'000'000;
 constexpr uint8_t kLevelFileBit = 1;
 constexpr uint8_t kCharacterFileBit = 2;
 constexpr unsigned char kExtendedKey = 0xFF;
@@ -97,7 +95,7 @@ bool DecodeEvent(Reader& reader, bool keyDigests, RecordedEvent& event) {
              (!keyDigests || DecodeDigest(reader, event.digest));
     case RecordedEvent::kEmpty:
     case RecordedEvent::kQuit:
-      if (!reader.Number(count, 4) || count > kCountLimit) return false;
+      if (!reader.Number(count, 4) || count > kRecordedCountLimit) return false;
       event.count = static_cast<uint32_t>(count);
       return event.kind == RecordedEvent::kQuit || count > 0;
     case RecordedEvent::kEnd:

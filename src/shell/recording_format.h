@@ -9,6 +9,8 @@ constexpr const char* kRecordingFile = "last-game.mrkrec";
 constexpr const char* kPreviousRecordingFile = "previous-game.mrkrec";
 // The layout this program writes and the newest one it reads.
 constexpr uint16_t kRecordingFormat = 1;
+// Far more empty polls or quit checks in a row than a day of waiting gives; more is damage.
+constexpr uint32_t kRecordedCountLimit = 100'000'000;
 
 // A digest of both records, taken before each key is acted on and when the game ends, so a
 // replay can tell where it first parts from the recorded game.

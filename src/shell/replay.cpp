@@ -1,8 +1,6 @@
 // The replay: a stand-in keyboard that answers the game from a recording, and the --replay run.
 #include "shell/replay.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -80,7 +78,7 @@ void HandleViewerKeys() {
     if (key == "+" && replay.speed + 1 < kSpeeds.size()) ++replay.speed;
     if (key == "-" && replay.speed > 0) --replay.speed;
     if (key == " ") replay.paused = !replay.paused;
-    if (key == ".") replay.step = true;
+    if (key == "." && replay.paused) replay.step = true;
     if (key == "\x1b") replay.viewerEnded = true;
     if (key == "+" || key == "-" || key == " ") ShowSpeed();
   }
@@ -112,11 +110,13 @@ void NoteDivergence(const RecordsDigest& recorded) {
   if (!replay.divergence.empty()) return;
   const RecordsDigest now = DigestOfRecords();
   if (now == recorded) return;
-  const char* which = now.level != recorded.level && now.hero != recorded.hero ? "both records"
-                      : now.level != recorded.level                            ? "the level"
-                                                                               : "the character";
+  const bool level = now.level != recorded.level;
+  const bool hero = now.hero != recorded.hero;
+  const char* what = level && hero ? "both records differ"
+                     : level       ? "the level differs"
+                                   : "the character differs";
   replay.divergence =
-      "before key " + std::to_string(replay.keys + 1) + " " + which + " differ from the recording";
+      "before key " + std::to_string(replay.keys + 1) + ", " + what + " from the recording";
 }
 
 // The recorded game ended after its last answer: whatever it still waited for was a key the
@@ -135,8 +135,9 @@ bool ReplayWait(int timeoutMs) {
       return false;
     }
     if (event->kind == RecordedEvent::kKey) return true;
-    // A wait that blocks ends only on a key, so no empty take can come before it: the empty
-    // takes of an earlier game's way of waiting are passed over.
+    // A wait that blocks ends only on a key, so a recorded game cannot have found the keyboard
+    // empty here: empty takes met at such a wait come from a game that polled where this one
+    // waits, and are passed over.
     if (event->kind != RecordedEvent::kEmpty || timeoutMs == 0) return false;
     Arrive(replay.next + 1);
   }

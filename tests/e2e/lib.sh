@@ -46,8 +46,14 @@ start_game() {
 launch_game() {
   (cd "$work" && exec "$game" "$@") >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(timeout "$limit" xdotool search --sync --name "Murkhollow 1.0" | head -n 1)
-  [ -n "$window" ] || fail "the window \"Murkhollow 1.0\" did not appear"
+  # SDL may show a short-lived window of the same name while it starts: a window found is only
+  # taken once it is still there a moment later.
+  for _ in $(seq 1 10); do
+    window=$(timeout "$limit" xdotool search --sync --name "Murkhollow 1.0" | tail -n 1)
+    [ -n "$window" ] || fail "the window \"Murkhollow 1.0\" did not appear"
+    sleep 0.5
+    xdotool getwindowname "$window" >/dev/null 2>&1 && break
+  done
   echo "window $window is up"
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 }

@@ -104,7 +104,7 @@ TEST_F(ReplayTest, FindsTheKeyWhereAChangedRecordingPartsFromTheGame) {
   const size_t at = changed.find(right);
   ASSERT_NE(at, std::string::npos);
   changed[at + 3] = kLeft[1];
-  EXPECT_NE(Replay(changed).divergence.find("before key 10 "), std::string::npos);
+  EXPECT_NE(Replay(changed).divergence.find("before key 10,"), std::string::npos);
 }
 
 TEST_F(ReplayTest, ACutRecordingRunsOutOfKeysWithoutPartingFromTheGame) {
