@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/modes.h"
@@ -25,10 +26,17 @@ constexpr uint64_t kLargestPlayedWork = 20000;
 
 [[noreturn]] void ThrowEnd(int status) { throw ProgramEnded{status}; }
 
+char scratch[] = "/tmp/murkhollow-recording-fuzz-XXXXXX";
+
+void RemoveScratchFolder() {
+  std::error_code error;
+  std::filesystem::remove_all(scratch, error);
+}
+
 void EnterScratchFolder() {
   static const bool entered = [] {
-    char pattern[] = "/tmp/murkhollow-recording-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+    if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) std::abort();
+    std::atexit(RemoveScratchFolder);
     return true;
   }();
   (void)entered;
