@@ -1,7 +1,6 @@
 // The seeded generator (xoshiro256**), the scripted-draw queue and half-to-even rounding.
 #include "core/random.h"
 
-#include <chrono>
 #include <cmath>
 #include <deque>
 
@@ -36,10 +35,6 @@ uint64_t NextBits() {
 void SeedRandom(uint64_t seed) {
   for (uint64_t& word : state) word = SplitMix(seed);
   scripted.clear();
-}
-
-void SeedRandomFromClock() {
-  SeedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 double RandomReal() {

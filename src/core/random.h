@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-// Seeds the generator; the game does it once from the clock, tests with fixed numbers.
+// Seeds the generator; the game does it once (from the clock unless told a seed), tests with
+// fixed numbers.
 void SeedRandom(uint64_t seed);
-void SeedRandomFromClock();
 
 // A uniform real in [0, 1) with 53 random bits, or the next scripted real if any are queued.
 double RandomReal();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "presentation/key_source.h"
 #include "presentation/screen.h"
 #include "shell/shutdown.h"
 
@@ -13,16 +14,18 @@ constexpr char kBackspace = 8;
 // How long one wait for input lasts before the quit flag is looked at again.
 constexpr int kWaitSliceMs = 250;
 
+const KeySource* keys = &kPlatformKeys;
+
 // The window was closed (or a headless script ran out of keys): the game ends here.
 void QuitWhenAsked() {
-  if (PlatformQuitRequested()) QuitGame();
+  if (keys->quitRequested()) QuitGame();
 }
 
 // Blocks until a key is queued, showing the visible page first.
 void WaitForQueuedKey() {
   PresentVisiblePage();
   QuitWhenAsked();
-  while (!PlatformWaitForKey(kWaitSliceMs)) QuitWhenAsked();
+  while (!keys->waitForKey(kWaitSliceMs)) QuitWhenAsked();
   QuitWhenAsked();
 }
 
@@ -30,12 +33,17 @@ bool IsTypable(const std::string& key) { return key.size() == 1 && key[0] >= 32 
 
 }  // namespace
 
+const KeySource kPlatformKeys = {PlatformWaitForKey, PlatformTakeKey, PlatformQuitRequested,
+                                 PlatformPause};
+
+void SetKeySource(const KeySource* source) { keys = source != nullptr ? source : &kPlatformKeys; }
+
 std::string ReadKey() {
   PresentVisiblePage();
-  PlatformWaitForKey(0);
+  keys->waitForKey(0);
   QuitWhenAsked();
   std::string key;
-  if (!PlatformTakeKey(key)) return "";
+  if (!keys->takeKey(key)) return "";
   return key;
 }
 
@@ -43,13 +51,13 @@ void WaitKey() { WaitForQueuedKey(); }
 
 void FlushKeys() {
   std::string key;
-  while (PlatformTakeKey(key)) {
+  while (keys->takeKey(key)) {
   }
 }
 
 void Pause(int ms) {
   PresentVisiblePage();
-  PlatformPause(ms);
+  keys->pause(ms);
   QuitWhenAsked();
 }
 
@@ -61,7 +69,7 @@ std::string ReadLine(const std::string& prompt, bool question) {
   for (;;) {
     WaitForQueuedKey();
     std::string key;
-    if (!PlatformTakeKey(key)) continue;
+    if (!keys->takeKey(key)) continue;
     if (key.size() == 1 && key[0] == kEnter) break;
     if (key.size() == 1 && key[0] == kBackspace) {
       if (typed.empty()) continue;

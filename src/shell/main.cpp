@@ -1,4 +1,61 @@
-// Program entry: the game takes no arguments and works in its current folder.
+// Program entry: the command line, then a recorded game in the current folder, or a replay.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/program_end.h"
+#include "game_version.h"
+#include "shell/options.h"
+#include "shell/recorder.h"
+#include "shell/recording_format.h"
+#include "shell/replay.h"
+#include "shell/save_load.h"
 #include "shell/start_up.h"
 
-int main() { RunGame(); }
+namespace {
+
+[[noreturn]] void EndRecordedGame(int status) {
+  FinishRecording();
+  std::exit(status);
+}
+
+uint64_t SeedFromClock() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "murkhollow: %s (murkhollow --help lists the options)\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("Murkhollow %s\n", kGameVersion);
+    return 0;
+  }
+  if (!options.replayFile.empty()) {
+    RunReplay(options.replayFile, !options.headless, options.check);
+  }
+  const uint64_t seed = options.hasSeed ? options.seed : SeedFromClock();
+  if (!options.hasSeed) {
+    // Said once, so that a game worth playing again can be started with --seed.
+    std::printf("Seed: %llu\n", static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+  }
+  // A save cut short by a crash is settled first, so the recording starts from the pair that
+  // the game will load.
+  RecoverInterruptedSave();
+  SetProgramEndHook(EndRecordedGame);
+  StartProgram(seed, true);
+  StartRecording(kRecordingFile, kPreviousRecordingFile, seed);
+  RunFromTitle();
+}

@@ -54,11 +54,17 @@ void RunMainMenuOnce() {
   }
 }
 
-void RunGame() {
-  RecoverInterruptedSave();
-  SeedRandomFromClock();
+void StartProgram(uint64_t seed, bool window) {
+  SeedRandom(seed);
+  if (!window) {
+    ResetScreen();
+    return;
+  }
   OpenWindow();
   SoundInit();
+}
+
+void RunFromTitle() {
   TitleScreen();
   LoadTileSheets();
   for (;;) RunMainMenuOnce();

@@ -1,7 +1,15 @@
 // The program from its first step to the command loop.
 #pragma once
 
-[[noreturn]] void RunGame();
+#include <cstdint>
+
+// The first steps: seeds the random source, opens the window and starts the sound. Without a
+// window (a recorded game checked headless) only the pages in memory are made ready, and the
+// sound stays off until the caller says otherwise.
+void StartProgram(uint64_t seed, bool window);
+
+// The title, the tile sheets and the main menu, and the game they lead to.
+[[noreturn]] void RunFromTitle();
 
 // One pass of the main menu and what it leads to; returns only when a load from the menu failed.
 void RunMainMenuOnce();

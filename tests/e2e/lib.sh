@@ -18,7 +18,8 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display and the game in $work, and waits for its window.
+# Starts Xvfb on a free display and the game in $work with the given options, and waits for its
+# window.
 start_game() {
   for folder in gfx sounds; do
     if [ -d "$build/$folder" ]; then cp -r "$build/$folder" "$work/"; else mkdir "$work/$folder"; fi
@@ -38,15 +39,25 @@ start_game() {
   [ -e "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not open display :$display"
   export DISPLAY=":$display"
   export SDL_AUDIODRIVER=dummy
+  launch_game "$@"
+}
 
-  (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
+# Starts the game again in $work on the display start_game opened, and waits for its window.
+launch_game() {
+  (cd "$work" && exec "$game" "$@") >"$work/game.log" 2>&1 &
   game_pid=$!
   # Searches are repeated here rather than with --sync: a window that closes while xdotool walks
-  # the window tree ends that search with an X error, as was seen while the game was starting.
+  # the window tree ends that search with an X error. SDL may also show a short-lived window of
+  # the same name while it starts, so a window found is only taken once it is still there a
+  # moment later.
   window=""
   for _ in $(seq 1 $((limit * 10))); do
-    window=$(xdotool search --name "Murkhollow 1.0" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
+    window=$(xdotool search --name "Murkhollow 1.0" 2>/dev/null | tail -n 1)
+    if [ -n "$window" ]; then
+      sleep 0.5
+      xdotool getwindowname "$window" >/dev/null 2>&1 && break
+      window=""
+    fi
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
     sleep 0.1
   done
@@ -79,4 +90,11 @@ expect_clean_exit() {
   [ -n "$status" ] || { kill "$pid" 2>/dev/null; fail "the game did not end within ${limit}s"; }
   [ "$status" -eq 0 ] || fail "the game ended with status $status"
   echo "the game ended with status 0"
+}
+
+# The game just played, replayed headless from its recording, must go exactly as it went.
+expect_replay_matches() {
+  (cd "$work" && "$game" --replay last-game.mrkrec --headless --check) >"$work/replay.log" 2>&1 ||
+    fail "the replay of last-game.mrkrec did not go as the game went: $(cat "$work/replay.log")"
+  echo "the recording replays exactly: $(grep -x 'keys: .*' "$work/replay.log")"
 }

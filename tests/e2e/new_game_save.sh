@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a virtual X server: a new character, a few steps, a save with "W",
-# then "Q". The two save files must be there with exactly the sizes of the two records, and the
-# kit must have been made with item level 1 throughout.
+# then "Q". The two save files must be there with exactly the sizes of the two records, the kit
+# must have been made with item level 1 throughout, the game's recording must replay exactly, and
+# the same keys on the same seed must save the same bytes again.
 # Usage: new_game_save.sh <game executable> <build folder holding gfx/ and sounds/>
 set -uo pipefail
 game=$(realpath "$1")
@@ -9,12 +10,16 @@ build=$(realpath "$2")
 limit=60
 source "$(dirname "$0")/lib.sh"
 
-start_game
 # Title, new game, accept the first roll, a name, then walk and save.
-send_keys space n Return
-xdotool type --delay 100 "Tamsin"
-send_keys Return Right Down Left Up W Q
-expect_clean_exit
+play_and_save() {
+  send_keys space n Return
+  xdotool type --delay 100 "Tamsin"
+  send_keys Return Right Down Left Up W Q
+  expect_clean_exit
+}
+
+start_game --seed 7
+play_and_save
 
 level_size=$(stat -c %s "$work/mrklvl.dat" 2>/dev/null || echo missing)
 character_size=$(stat -c %s "$work/mrkply.dat" 2>/dev/null || echo missing)
@@ -37,3 +42,13 @@ weapon 2300 6 2360
 armour 2444 7 2504
 KIT
 echo "saved a game of $level_size and $character_size bytes for $name"
+
+expect_replay_matches
+mkdir "$work/first"
+mv "$work/mrklvl.dat" "$work/mrkply.dat" "$work/first/"
+launch_game --seed 7
+play_and_save
+cmp -s "$work/first/mrklvl.dat" "$work/mrklvl.dat" || fail "the second mrklvl.dat differs"
+cmp -s "$work/first/mrkply.dat" "$work/mrkply.dat" || fail "the second mrkply.dat differs"
+[ -f "$work/previous-game.mrkrec" ] || fail "the first game's recording was not kept"
+echo "the same keys on seed 7 saved the same game twice"

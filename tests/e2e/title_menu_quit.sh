@@ -11,3 +11,5 @@ source "$(dirname "$0")/lib.sh"
 start_game
 send_keys space q
 expect_clean_exit
+grep -qx "Seed: [0-9]*" "$work/game.log" || fail "the game did not say its seed"
+expect_replay_matches

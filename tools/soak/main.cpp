@@ -11,9 +11,14 @@ void Usage() {
   std::fprintf(stderr,
                "usage: murkhollow_soak [--seed N | --seeds A-B | --seeds A,B,...] [--keys N]\n"
                "                       [--data FOLDER] [--hang-seconds S] [--quiet] [--trace]\n"
+               "                       [--record FOLDER] [--scenario NAME]\n"
                "  --keys N        keys to play for each seed (default 20000)\n"
                "  --data FOLDER   the folder holding gfx/ and sounds/ (default: the build folder)\n"
                "  --trace         print every key given, with the depth\n"
+               "  --record FOLDER keep every game's recording there (a failed game's is always\n"
+               "                  kept, beside the soak)\n"
+               "  --scenario NAME one game per seed with one aim: death, victory,\n"
+               "                  saves-and-loads or all-depths (for scripts/record-replays)\n"
                "Prints one line per seed and the keys per second; exits 1 on a broken rule,\n"
                "3 on a hang, and with the sanitizer's or signal's status on a crash.\n");
 }
@@ -71,6 +76,10 @@ int main(int argc, char** argv) {
     } else if (option == "--hang-seconds" && hasValue && ParseNumber(argv[i + 1], number)) {
       options.hangSeconds = static_cast<int>(number);
       ++i;
+    } else if (option == "--record" && hasValue) {
+      options.recordFolder = argv[++i];
+    } else if (option == "--scenario" && hasValue) {
+      if (!ScenarioNamed(argv[++i], options.scenario)) return Usage(), 2;
     } else if (option == "--trace") {
       options.trace = true;
     } else if (option == "--quiet") {

@@ -261,13 +261,126 @@ KeyPlan OtherCommand(SoakRandom& random) {
   return {JunkKey(random)};
 }
 
+// The depths of the six treasures, in the order a quest fetches them.
+constexpr int kTreasureDepths[] = {1, 5, 10, 15, 20, 25};
+
+bool TreasureFoundAt(int depth) {
+  const int32_t Character::*found[] = {&Character::foundRedOrb,   &Character::foundBlueOrb,
+                                       &Character::foundGreenOrb, &Character::foundYellowOrb,
+                                       &Character::foundWhiteOrb, &Character::foundCrown};
+  for (int i = 0; i < 6; ++i) {
+    if (kTreasureDepths[i] == depth) return hero.*found[i] == 1;
+  }
+  return true;
+}
+
+KeyPlan StepTowards(Goal goal) {
+  const int step = FirstStepTowards(goal);
+  return step == 0 ? KeyPlan{} : KeyPlan{Arrow(step)};
+}
+
+// A level whose goal cannot be walked to is made afresh: away and back with the cheat keys.
+KeyPlan LeaveAndReturn() { return {level.depth > 1 ? "2" : "1"}; }
+
+// The whole quest with cheat mode: down to each treasure, fetch it, and up the last staircase.
+// Monsters in the way are killed and wounds healed by cheat keys, so the walk decides it.
+KeyPlan VictoryPlan(PlayStyle& style) {
+  if (AdjacentDirection(HasMonster) != 0) return {"3"};
+  if (hero.hp < hero.maxHp / 2) return {"4"};
+  if (AllTreasuresFound()) {
+    if (hero.x == level.upStairsX && hero.y == level.upStairsY) return {"<"};
+    KeyPlan step = StepTowards(Goal::kUpStairs);
+    return step.empty() ? LeaveAndReturn() : step;
+  }
+  int target = 0;
+  for (int depth : kTreasureDepths) {
+    if (!TreasureFoundAt(depth)) {
+      target = depth;
+      break;
+    }
+  }
+  if (style.diveStep < 0 || level.depth != target) {
+    style.diveStep = 1;
+    return {level.depth < target ? "1" : "2"};
+  }
+  KeyPlan step = StepTowards(Goal::kTreasure);
+  if (!step.empty()) return step;
+  style.diveStep = -1;  // come back to a new level of this depth next
+  return LeaveAndReturn();
+}
+
+// Down to a depth where a new character stands no chance, then into every fight.
+KeyPlan DeathPlan(SoakRandom& random) {
+  constexpr int kDeadlyDepth = 12;
+  if (level.depth < kDeadlyDepth) return {"1"};
+  const int fight = AdjacentDirection(HasMonster);
+  if (fight != 0) return {Arrow(fight)};
+  KeyPlan step = StepTowards(Goal::kMonster);
+  if (!step.empty()) return step;
+  // No monster to walk to here: a new level brings new ones.
+  return {level.depth < 25 ? "1" : OneIn(random, 2) ? "2" : RandomArrow(random)};
+}
+
+// A few steps on every depth on the way down to the deepest, then quits there.
+KeyPlan AllDepthsPlan(SoakRandom& random, PlayStyle& style) {
+  constexpr int kStepsPerDepth = 4;
+  if (level.depth >= 25) return {"Q"};
+  if (AdjacentDirection(HasMonster) != 0) return {"3"};
+  if (++style.stepsHere <= kStepsPerDepth) return {RandomArrow(random)};
+  style.stepsHere = 0;
+  return {"1"};
+}
+
+// Walks, saves, walks on, loads the save back, walks and saves again, then quits.
+KeyPlan SavesAndLoadsPlan(SoakRandom& random, PlayStyle& style) {
+  constexpr const char* kOrder[] = {"W", "R", "W", "R", "Q"};
+  constexpr int kStepsBetween = 8;
+  if (++style.stepsHere <= kStepsBetween) return Walk(random, style);
+  style.stepsHere = 0;
+  const size_t next = static_cast<size_t>(style.scenarioStep++);
+  return {kOrder[std::min(next, std::size(kOrder) - 1)]};
+}
+
+KeyPlan ScenarioPlan(SoakRandom& random, PlayStyle& style) {
+  if (style.scenario != Scenario::kSavesAndLoads && !style.wordTyped) {
+    style.wordTyped = true;
+    return SecretWord();
+  }
+  switch (style.scenario) {
+    case Scenario::kVictory:
+      return VictoryPlan(style);
+    case Scenario::kDeath:
+      return DeathPlan(random);
+    case Scenario::kAllDepths:
+      return AllDepthsPlan(random, style);
+    case Scenario::kSavesAndLoads:
+    case Scenario::kNone:
+      break;
+  }
+  return SavesAndLoadsPlan(random, style);
+}
+
 }  // namespace
+
+bool ScenarioNamed(const std::string& name, Scenario& scenario) {
+  const std::pair<const char*, Scenario> kNames[] = {{"death", Scenario::kDeath},
+                                                     {"victory", Scenario::kVictory},
+                                                     {"saves-and-loads", Scenario::kSavesAndLoads},
+                                                     {"all-depths", Scenario::kAllDepths}};
+  for (const auto& [known, which] : kNames) {
+    if (name == known) {
+      scenario = which;
+      return true;
+    }
+  }
+  return false;
+}
 
 PlayStyle NewPlayStyle(SoakRandom& random) {
   PlayStyle style;
   style.careful = !OneIn(random, 4);
-  style.cheats = Below(random, 5) == 0 ? 0 : 1 + Below(random, 2);
-  style.diving = style.cheats != 0 && !OneIn(random, 4);
+  style.cheats = !OneIn(random, 5);
+  style.diving = style.cheats && !OneIn(random, 4);
   style.keyBudget = 300 + Below(random, 6000);
   return style;
 }
@@ -291,9 +404,9 @@ KeyPlan StartPlan(SoakRandom& random) {
 }
 
 KeyPlan PlayPlan(SoakRandom& random, PlayStyle& style) {
+  if (style.scenario != Scenario::kNone) return ScenarioPlan(random, style);
   if (style.keysPlayed > style.keyBudget) return {OneIn(random, 2) ? "Q" : "\xffX"};
-  if (style.cheats == 1 && cheatMode == 0) cheatMode = 1;
-  if (style.cheats == 2 && !style.wordTyped) {
+  if (style.cheats && !style.wordTyped) {
     style.wordTyped = true;
     return SecretWord();
   }

@@ -24,6 +24,7 @@
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "shell/end_screens.h"
+#include "shell/recorder.h"
 #include "shell/start_up.h"
 #include "soak_invariants.h"
 #include "soak_plans.h"
@@ -66,6 +67,13 @@ struct SoakState {
   std::deque<std::string> recent;
   int deepest = 0;
   uint32_t depthsSeen = 0;
+  // Each game is recorded: kept in recordFolder when one is given, otherwise in the soak's own
+  // folder and copied beside the soak when the game fails.
+  std::string recordFolder;
+  std::filesystem::path home;
+  Scenario scenario = Scenario::kNone;
+  std::string recordingPath;  // the game being played
+  std::string keptPath;       // where it is kept when it fails
 };
 
 SoakState state;
@@ -85,21 +93,39 @@ std::string RecentKeys() {
   return text;
 }
 
+uint64_t GameSeed() { return state.seed * 1000003u + static_cast<uint64_t>(state.game); }
+
+std::string GameName() {
+  return "seed-" + std::to_string(state.seed) + "-game-" + std::to_string(state.game) + ".mrkrec";
+}
+
+void ChooseRecordingPaths() {
+  if (!state.recordFolder.empty()) {
+    state.recordingPath = (std::filesystem::path(state.recordFolder) / GameName()).string();
+    state.keptPath = state.recordingPath;
+    return;
+  }
+  state.recordingPath = std::filesystem::absolute("game.mrkrec").string();
+  state.keptPath = (state.home / ("soak-" + GameName())).string();
+}
+
 std::string Where() {
   const std::string key = state.recent.empty() ? "none" : KeyText(state.recent.back());
   return "seed " + std::to_string(state.seed) + ", game " + std::to_string(state.game) + ", key #" +
          std::to_string(state.keyIndex - 1) + " (" + key + ")";
 }
 
-// The report of a failure: where, what, the keys before it and how to play it again.
-std::string FailureReport(const std::string& what) {
+// The report of a failure: where, what, the keys before it and how to play it again. A crash
+// leaves the recording where it was being written.
+std::string FailureReport(const std::string& what, const std::string& recording = state.keptPath) {
   return "soak FAILURE at " + Where() + ": " + what + "\nkeys before it:" + RecentKeys() +
          "\nreplay: murkhollow_soak --seed " + std::to_string(state.seed) + " --keys " +
-         std::to_string(state.keyIndex) + "\n";
+         std::to_string(state.keyIndex) + "\nthe game's recording: " + recording +
+         " (murkhollow --replay opens it)\n";
 }
 
 void UpdateCrashContext() {
-  const std::string text = FailureReport("crashed or hung after this key");
+  const std::string text = FailureReport("crashed or hung after this key", state.recordingPath);
   std::lock_guard<std::mutex> lock(contextMutex);
   std::snprintf(crashContext, sizeof crashContext, "%s", text.c_str());
 }
@@ -208,14 +234,12 @@ void StartProgramAfresh() {
   cheatMode = 0;
   eggMode = 0;
   ClearMessageLog();
-  ResetScreen();
   HeadlessClearKeys();
   HeadlessResetQuit();
   HeadlessSetQuitWhenKeysRunOut(false);
   HeadlessResetSound();
-  // The real program seeds from the clock; each soak game has a seed of its own instead.
-  SeedRandom(state.seed * 1000003u + static_cast<uint64_t>(state.game));
   state.style = NewPlayStyle(state.random);
+  state.style.scenario = state.scenario;
   state.plan = StartPlan(state.random);
   state.playing = false;
   state.atCommandLoop = false;
@@ -224,13 +248,14 @@ void StartProgramAfresh() {
   state.emptyPolls = 0;
 }
 
-// The start-up of the real program, with the seed above in place of the clock.
+// The start-up of the real program, recorded as the game records itself; each soak game has a
+// seed of its own.
 [[noreturn]] void RunProgram() {
-  OpenWindow();
-  SoundInit();
-  TitleScreen();
-  LoadTileSheets();
-  for (;;) RunMainMenuOnce();
+  StartProgram(GameSeed(), true);
+  ChooseRecordingPaths();
+  // Digests before every key cost the soak a quarter of its speed: only kept recordings have them.
+  StartRecording(state.recordingPath, "", GameSeed(), !state.recordFolder.empty());
+  RunFromTitle();
 }
 
 void CountEnd(SoakSummary& summary) {
@@ -269,6 +294,14 @@ std::filesystem::path EnterSoakFolder(const std::string& dataFolder) {
   return folder;
 }
 
+void KeepRecording() {
+  std::error_code error;
+  if (state.recordingPath != state.keptPath) {
+    std::filesystem::copy_file(state.recordingPath, state.keptPath,
+                               std::filesystem::copy_options::overwrite_existing, error);
+  }
+}
+
 // Plays one seed to its key limit; false (and the failure in the summary) when something broke.
 bool SoakOneSeed(uint64_t seed, const SoakOptions& options, SoakSummary& summary) {
   state.seed = seed;
@@ -281,19 +314,26 @@ bool SoakOneSeed(uint64_t seed, const SoakOptions& options, SoakSummary& summary
     try {
       RunProgram();
     } catch (const ProgramEnded&) {
+      FinishRecording();
       // The last key of a game is checked too: death and victory leave the records as they were.
       const std::string broken = state.playing ? BrokenInvariant() : "";
       if (!broken.empty()) {
         summary.failed = true;
         summary.failure = FailureReport(broken + " when the game ended");
+        KeepRecording();
         return false;
       }
       CountEnd(summary);
+      // A scenario is one game.
+      if (state.scenario != Scenario::kNone) return true;
     } catch (const SoakKeysSpent&) {
+      StopRecording();
       return true;
     } catch (const SoakFailure& failure) {
+      StopRecording();
       summary.failed = true;
       summary.failure = failure.text;
+      KeepRecording();
       return false;
     }
   }
@@ -330,6 +370,11 @@ SoakSummary RunSoak(const SoakOptions& options) {
   SetProgramEndHook(ThrowProgramEnded);
   HeadlessSetInputHooks(SupplyKeyOnWait, NoteCommandLoopPause);
   const std::filesystem::path home = std::filesystem::current_path();
+  state.home = home;
+  // Named from where the soak started, before it moves into a folder of its own.
+  state.recordFolder =
+      options.recordFolder.empty() ? "" : std::filesystem::absolute(options.recordFolder).string();
+  state.scenario = options.scenario;
   watching = true;
   std::thread watchdog(Watch, options.hangSeconds);
   const auto start = std::chrono::steady_clock::now();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "soak_plans.h"
+
 struct SoakOptions {
   std::vector<uint64_t> seeds;
   long keysPerSeed = 20000;
@@ -16,6 +18,11 @@ struct SoakOptions {
   bool perSeedLines = true;
   // Every key as it is given, with the depth and whether a command was finished: for replays.
   bool trace = false;
+  // A folder that keeps every game's recording (seed-S-game-G.mrkrec); without it only a failed
+  // game's recording is kept, beside the soak.
+  std::string recordFolder;
+  // Plays one game per seed with this aim instead of games of every kind.
+  Scenario scenario = Scenario::kNone;
 };
 
 struct SoakSummary {

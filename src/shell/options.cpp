@@ -1,0 +1,83 @@
+// Reading the command line into options, refusing anything it does not know.
+#include "shell/options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+const char* const kUsage =
+    "Usage: murkhollow [--seed N]\n"
+    "       murkhollow --replay FILE [--headless [--check]]\n"
+    "Murkhollow: The Search for the Crown of Ostrevin, a turn-based dungeon game.\n"
+    "\n"
+    "  --seed N         play the dungeon of seed N (a whole number from 0 to\n"
+    "                   18446744073709551615) instead of one taken from the clock\n"
+    "  --replay FILE    play a recorded game back in the window: \"+\" and \"-\" change the\n"
+    "                   speed, space pauses, \".\" steps one key, Esc ends the replay\n"
+    "  --headless       with --replay: no window and no sound, as fast as it goes; prints\n"
+    "                   the final depth, hit points, experience and how the game ended\n"
+    "  --check          with --replay --headless: exit with status 1 when the replay does\n"
+    "                   not go exactly as the recorded game went\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "Every game is recorded in last-game.mrkrec in the game's folder (the one before in\n"
+    "previous-game.mrkrec); attach it to a bug report.\n";
+
+namespace {
+
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (errno == ERANGE || *end != '\0') return false;
+  seed = value;
+  return true;
+}
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error) {
+  options = Options{};
+  bool replay = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    const bool takesValue = option == "--seed" || option == "--replay";
+    if (takesValue && i + 1 == arguments.size()) {
+      error = option + " needs a value";
+      return false;
+    }
+    if (option == "--help") {
+      options.help = true;
+    } else if (option == "--version") {
+      options.version = true;
+    } else if (option == "--seed") {
+      if (!ParseSeed(arguments[++i], options.seed)) {
+        error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" +
+                arguments[i] + "\"";
+        return false;
+      }
+      options.hasSeed = true;
+    } else if (option == "--replay") {
+      options.replayFile = arguments[++i];
+      replay = true;
+    } else if (option == "--headless") {
+      options.headless = true;
+    } else if (option == "--check") {
+      options.check = true;
+    } else {
+      error = "unknown option \"" + option + "\"";
+      return false;
+    }
+  }
+  if (options.headless && !replay) {
+    error = "--headless only goes with --replay";
+  } else if (options.check && !options.headless) {
+    error = "--check only goes with --replay and --headless";
+  } else if (options.hasSeed && replay) {
+    error = "--seed does not go with --replay: a recording has its own seed";
+  } else if (replay && options.replayFile.empty()) {
+    error = "--replay needs a file";
+  }
+  return error.empty();
+}
