@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kLastCell = 79;
-
 // Map characters by tile code 0..11.
 constexpr char kTileChars[12] = {'?', '#', 'S', '.', '<', '>', '-', '|', '|', '-', '?', '~'};
 
@@ -100,7 +98,7 @@ std::string DescribeLevel(bool withMap) {
   std::ostringstream out;
   out << (level.layout == 1 ? "caves" : "rooms") << ", up (" << level.upStairsX << ","
       << level.upStairsY << "), down ";
-  if (level.depth < 25) {
+  if (level.depth < kDepths) {
     out << "(" << level.downStairsX << "," << level.downStairsY << ")";
   } else {
     out << "none";
@@ -123,7 +121,7 @@ std::string LevelCatalogue(const std::vector<uint64_t>& seeds,
                            const std::vector<CatalogueMap>& maps) {
   std::string text;
   for (uint64_t seed : seeds) {
-    for (int depth = 1; depth <= 25; ++depth) {
+    for (int depth = 1; depth <= kDepths; ++depth) {
       const bool withMap = std::any_of(maps.begin(), maps.end(), [&](const CatalogueMap& m) {
         return m.seed == seed && m.depth == depth;
       });

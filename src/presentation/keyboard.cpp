@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks.h"
 #include "platform/platform.h"
 #include "presentation/screen.h"
-#include "shell/shutdown.h"
 
 namespace {
 

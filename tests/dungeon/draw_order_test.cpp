@@ -2,9 +2,13 @@
 #include <cstring>
 
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
-#include "dungeon/generator.h"
+#include "dungeon/caves.h"
+#include "dungeon/finish.h"
+#include "dungeon/rooms.h"
+#include "dungeon/vaults.h"
 #include "support/fixtures.h"
 #include "support/open_level.h"
 
@@ -124,7 +128,7 @@ TEST_F(DrawOrderTest, StairsRedrawUntilFloorAndDoorsDrawTheirLocks) {
   // Rock and water are both passed over; only floor takes a staircase.
   ScriptRandomReals({Gives(2, 78, 30), Gives(2, 78, 30), Gives(2, 78, 40), Gives(2, 78, 40),
                      Gives(2, 78, 12), Gives(2, 78, 11)});
-  const StairCell up = PlaceOnFloor(kUpStairs);
+  const CellPos up = PlaceOnFloor(kUpStairs);
   EXPECT_EQ(up.x, 12);
   EXPECT_EQ(up.y, 11);
   EXPECT_EQ(Tile(12, 11), kUpStairs);

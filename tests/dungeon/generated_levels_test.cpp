@@ -5,11 +5,16 @@
 
 #include "actions/loudness.h"
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/noise.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "dungeon/caves.h"
+#include "dungeon/finish.h"
 #include "dungeon/generator.h"
+#include "dungeon/rooms.h"
 #include "dungeon/stocking.h"
+#include "dungeon/vaults.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -172,12 +177,12 @@ class FinishStepsTest : public GeneratedLevelTest {
     } else {
       DigRooms(5000);
     }
-    const StairCell up = PlaceOnFloor(kUpStairs);
+    const CellPos up = PlaceOnFloor(kUpStairs);
     hero.x = level.upStairsX = up.x;
     hero.y = level.upStairsY = up.y;
     SpreadNoise(hero.x, hero.y, Loudness(0));
     if (depth < 25) {
-      const StairCell down = PlaceOnFloor(kDownStairs);
+      const CellPos down = PlaceOnFloor(kDownStairs);
       level.downStairsX = down.x;
       level.downStairsY = down.y;
     }

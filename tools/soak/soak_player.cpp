@@ -226,6 +226,7 @@ void StartProgramAfresh() {
 
 // The start-up of the real program, with the seed above in place of the clock.
 [[noreturn]] void RunProgram() {
+  InstallUpwardHooks();
   OpenWindow();
   SoundInit();
   TitleScreen();
