@@ -14,6 +14,7 @@
 #include "platform/headless.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
+#include "shell/start_up.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ namespace {
 // One wide cave: floor inside the rock ring, lit, the character in the middle.
 void OpenCaveWithFifteenAwareMonsters() {
   SetProgramEndHook(ThrowEnd);
+  InstallUpwardHooks();
   std::memset(&level, 0, sizeof level);
   std::memset(&hero, 0, sizeof hero);
   SeedRandom(1515);

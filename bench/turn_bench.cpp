@@ -5,8 +5,8 @@
 
 #include "actions/movement.h"
 #include "audio/sound.h"
-#include "character/generation.h"
-#include "core/dice.h"
+#include "character/roll.h"
+#include "core/geometry.h"
 #include "core/program_end.h"
 #include "core/random.h"
 #include "core/records.h"
@@ -15,6 +15,7 @@
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "shell/level_change.h"
+#include "shell/start_up.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ constexpr int kOpposite[] = {0,          kSouth,     kWest,      kNorth,    kEas
 // Zeroed records, the screen with its sheets, sound, and a rolled character on depth 10.
 void StartGame() {
   SetProgramEndHook(ThrowEnd);
+  InstallUpwardHooks();
   std::memset(&level, 0, sizeof level);
   std::memset(&hero, 0, sizeof hero);
   SeedRandom(424242);

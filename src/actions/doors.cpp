@@ -4,7 +4,10 @@
 #include "actions/loudness.h"
 #include "actions/movement.h"
 #include "audio/sound.h"
+#include "character/derived.h"
 #include "core/dice.h"
+#include "core/geometry.h"
+#include "core/hooks.h"
 #include "core/noise.h"
 #include "core/random.h"
 #include "core/records.h"
@@ -12,7 +15,6 @@
 #include "presentation/messages.h"
 #include "presentation/movement_keys.h"
 #include "presentation/screen.h"
-#include "shell/end_screens.h"
 
 namespace {
 
@@ -32,12 +34,10 @@ int AskDirection() {
 void PickLock(int x, int y) {
   PlaySoundEffect(kPicklockSound);
   int32_t difficulty = DungeonDifficulty(0);
-  const int skill = RoundHalfEven(hero.skills[kPicklockSkill] / 10.0 +
-                                  hero.skillMods[kPicklockSkill] + hero.dexterityMod);
+  const int skill = SkillRating(kPicklockSkill, hero.dexterityMod);
   if (SkillCheck(skill, difficulty)) {
     OpenDoor(x, y);
-    hero.experience += difficulty;
-    hero.totalExperience += difficulty;
+    GrantExperience(difficulty);
     ShowMessage("You picked the lock.");
     PlaySoundEffect(kDoorSound);
   } else {
@@ -52,6 +52,7 @@ void BashDoor(int x, int y) {
   const int remaining = strength - RoundHalfEven(hero.strength / 10.0 + hero.strengthMod);
   if (remaining <= 0) {
     OpenDoor(x, y);
+    // The experience and its total are rolled apart, so a bashed door adds different amounts.
     hero.experience += DungeonDifficulty(0);
     hero.totalExperience += DungeonDifficulty(0);
     ShowMessage("You bash the door open.");

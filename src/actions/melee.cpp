@@ -5,9 +5,10 @@
 #include <string>
 
 #include "actions/loudness.h"
-#include "actions/missile_flight.h"
 #include "audio/sound.h"
+#include "character/derived.h"
 #include "core/dice.h"
+#include "core/hooks.h"
 #include "core/noise.h"
 #include "core/random.h"
 #include "items/catalogue.h"
@@ -17,7 +18,6 @@
 #include "monsters/monster_slots.h"
 #include "monsters/monster_turn.h"
 #include "presentation/messages.h"
-#include "shell/level_change.h"
 
 namespace {
 
@@ -27,23 +27,6 @@ constexpr int kScannedBonus = 10;
 constexpr int kStancePenalty = 10;
 constexpr int kMonsterArmorToCatalogue = 2300;
 constexpr int kLastDroppableMonsterArmor = 3007;
-
-// The skill and the attribute modifier each weapon skill code rests on; index 0 is unused.
-struct SkillRatingRow {
-  int skill;
-  int32_t Character::*attributeMod;
-};
-constexpr SkillRatingRow kSkillRatings[] = {
-    {-1, nullptr},
-    {kMeleeSkill, &Character::agilityMod},
-    {kSwordSkill, &Character::dexterityMod},
-    {kAxeSkill, &Character::dexterityMod},
-    {kSpearSkill, &Character::dexterityMod},
-    {kMaceSkill, &Character::dexterityMod},
-    {kFlailSkill, &Character::dexterityMod},
-    {kBowSkill, &Character::dexterityMod},
-    {kCrossbowSkill, &Character::dexterityMod},
-};
 
 bool SlotOccupied(int slot) { return MonsterInSlot(slot).kind > 0; }
 
@@ -67,8 +50,8 @@ void Shoot(int slot, int toHit) {
   const int damage = WeaponDamage(bow);
   UseAmmoFor(bow.id);
   const Monster& monster = MonsterInSlot(slot);
-  const bool hit = HitRoll(slot, toHit, damage, 0);
-  DrawMissileFlight(hero.x, hero.y, monster.x, monster.y);
+  const bool hit = HitRoll(slot, toHit, damage, Blow::kHit);
+  ShowMissileFlight(hero.x, hero.y, monster.x, monster.y);
   AfterBlow(slot, hit, kArrowHitSound, kArrowMissSound);
 }
 
@@ -76,38 +59,38 @@ void StrikeWithWeapons(int slot, int toHit) {
   bool flailSound = false;
   for (const Item* weapon : {&hero.rightHand, &hero.leftHand}) {
     if (weapon->category != kWeapon || !SlotOccupied(slot)) continue;
-    if (weapon->word[kWeaponSkill] == kSkillFlail) flailSound = true;
+    if (weapon->word[kWeaponSkill] == WeaponCode(kFlailSkill)) flailSound = true;
     // The second weapon strikes with the to-hit of both weapons together.
     toHit += WeaponToHit(*weapon);
     const int damage = RoundHalfEven(WeaponDamage(*weapon) + StrengthWithModifier() / 10.0);
-    const bool hit = HitRoll(slot, toHit, damage, 0);
+    const bool hit = HitRoll(slot, toHit, damage, Blow::kHit);
     AfterBlow(slot, hit, flailSound ? kWhipHitSound : kSwordHitSound, kMissSound);
   }
 }
 
 void StrikeBareHanded(int slot) {
-  const int toHit =
-      RoundHalfEven(hero.skills[kMeleeSkill] / 10.0 + hero.skillMods[kMeleeSkill] + hero.toHitMod);
+  const int toHit = SkillRating(kMeleeSkill, hero.toHitMod);
   const int damage = RoundHalfEven(StrengthWithModifier() / 10.0 + hero.damageMod);
-  const bool hit = HitRoll(slot, toHit, damage, 0);
+  const bool hit = HitRoll(slot, toHit, damage, Blow::kHit);
   AfterBlow(slot, hit, kPunchSound, kMissSound);
 }
 
 void Drop(Item& item, int x, int y) {
-  if (item.category != kNoItem) DropItem(item, x, y, 0);
+  if (item.category != kNoItem) DropItem(item, x, y);
 }
 
 }  // namespace
 
-int SkillRating(int code) {
-  if (code < 1 || code > 8) return 0;
-  const SkillRatingRow& row = kSkillRatings[code];
-  return RoundHalfEven(hero.skills[row.skill] / 10.0 + hero.skillMods[row.skill] +
-                       hero.*row.attributeMod);
+int WeaponSkillRating(int code) {
+  if (code < 1 || code > kWeaponCodes) return 0;
+  const Skill skill = kWeaponCodeSkills[code - 1];
+  // Fighting bare-handed and with clubs and knives rests on agility, every other weapon on
+  // dexterity.
+  return SkillRating(skill, skill == kMeleeSkill ? hero.agilityMod : hero.dexterityMod);
 }
 
 int WeaponToHit(const Item& weapon) {
-  int toHit = SkillRating(weapon.word[kWeaponSkill]) + hero.toHitMod;
+  int toHit = WeaponSkillRating(weapon.word[kWeaponSkill]) + hero.toHitMod;
   if (weapon.word[kWeaponEvaluated] == 1) toHit += weapon.word[kWeaponToHitMod];
   if (hero.dodging == 1) toHit -= kStancePenalty;
   if (level.tiles[Cell(hero.x, hero.y)] == kWater) toHit -= kStancePenalty;
@@ -131,21 +114,18 @@ int MonsterDefense(int slot) {
   return defense;
 }
 
-bool HitRoll(int slot, int toHit, int damage, int bash) {
+bool HitRoll(int slot, int toHit, int damage, Blow blow) {
   const int roll = RandomRange(1, MonsterDefense(slot));
   const std::string name = MonsterName(slot);
   if (toHit < roll) {
     ShowMessage("You missed the " + name + ".");
     return false;
   }
-  ShowMessage((bash == 1 ? "You bash the " : "You hit the ") + name + " for " +
+  ShowMessage((blow == Blow::kBash ? "You bash the " : "You hit the ") + name + " for " +
               std::to_string(damage) + " pts damage.");
   Monster& monster = MonsterInSlot(slot);
   monster.hp -= damage;
-  if (monster.hp < 1) {
-    hero.experience += monster.maxHp;
-    hero.totalExperience += monster.maxHp;
-  }
+  if (monster.hp < 1) GrantExperience(monster.maxHp);
   return true;
 }
 
@@ -159,7 +139,7 @@ void AttackMonster(int slot, AttackMode mode) {
     StrikeBareHanded(slot);
   }
   ShieldBash(slot);
-  Redraw();
+  RedrawView();
   MonsterTurn();
 }
 
@@ -169,14 +149,14 @@ void ShieldBash(int slot) {
   if (SlotOccupied(slot) && hero.rightHand.category == kShield) {
     int damage = RoundHalfEven(hero.rightHand.word[kArmorAc] + StrengthWithModifier() / 10.0);
     if (damage < 1) damage = 1;
-    AfterBlow(slot, HitRoll(slot, toHit, damage, 1), kPunchSound, kMissSound);
+    AfterBlow(slot, HitRoll(slot, toHit, damage, Blow::kBash), kPunchSound, kMissSound);
   }
   if (SlotOccupied(slot) && hero.leftHand.category == kShield) {
     // The left hand adds the strength modifier whole, not a tenth of it.
     int damage =
         RoundHalfEven(hero.leftHand.word[kArmorAc] + hero.strength / 10.0 + hero.strengthMod);
     if (damage < 1) damage = 1;
-    AfterBlow(slot, HitRoll(slot, toHit, damage, 1), kPunchSound, kMissSound);
+    AfterBlow(slot, HitRoll(slot, toHit, damage, Blow::kBash), kPunchSound, kMissSound);
   }
 }
 

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "actions/melee.h"
-#include "actions/missile_flight.h"
 #include "actions/movement.h"
 #include "audio/sound.h"
+#include "character/derived.h"
+#include "core/dice.h"
+#include "core/geometry.h"
+#include "core/hooks.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "core/sight.h"
@@ -19,11 +22,10 @@
 #include "presentation/movement_keys.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
-#include "presentation/tile_view.h"
+#include "presentation/view_frame.h"
 
 namespace {
 
-constexpr int kTilePixels = 16;
 constexpr int kCursorTile = 13;
 constexpr int kMaxCursorX = 624;
 constexpr int kMaxCursorY = 320;
@@ -37,23 +39,22 @@ bool TargetsTheLevel(CellPos cell) { return cell.x >= 0 && cell.y >= 0; }
 
 // The monster on a chosen cell that the character can see, or 0.
 int SeenMonsterAt(CellPos cell) {
-  if (!TargetsTheLevel(cell) || cell.x > 79 || cell.y > 79 || !InSight(cell.x, cell.y)) return 0;
+  if (!InLevel(cell.x, cell.y) || !InSight(cell.x, cell.y)) return 0;
   return MonsterAt(cell.x, cell.y);
 }
 
 void ZapAt(Item& wand, int slot) {
-  const int skill = RoundHalfEven(hero.skills[kUseMagicSkill] / 10.0 +
-                                  hero.skillMods[kUseMagicSkill] + hero.intelligenceMod);
+  const int skill = SkillRating(kUseMagicSkill, hero.intelligenceMod);
   if (!SkillCheck(skill, wand.word[kWandLevel])) {
     ShowMessage("Nothing happens.");
     return;
   }
   wand.word[kWandCharges] -= 1;
   const Monster& monster = MonsterInSlot(slot);
-  DrawMissileFlight(hero.x, hero.y, monster.x, monster.y);
+  ShowMissileFlight(hero.x, hero.y, monster.x, monster.y);
   const int toHit = hero.toHitMod + hero.skills[kUseMagicSkill] + hero.magicAttackMod;
   const int damage = hero.damageMod + wand.word[kWandDamage];
-  if (HitRoll(slot, toHit, damage, 0)) {
+  if (HitRoll(slot, toHit, damage, Blow::kHit)) {
     PlaySoundEffect(kFireballSound);
     if (MonsterInSlot(slot).hp < 1) KillMonster(slot);
   } else {
@@ -82,32 +83,32 @@ void ZapHand(Item& wand) {
 
 CellPos TargetCursor() {
   Image cursor;
-  GrabTile(mapSheet, kCursorTile * kTilePixels, 0, kCursorTile * kTilePixels + 15, 15, cursor);
+  GrabTile(mapSheet, kCursorTile * kTileSize, 0, kCursorTile * kTileSize + 15, 15, cursor);
   CellPos cell{hero.x, hero.y};
   const CellPos origin = ViewOrigin(hero.x, hero.y);
-  int px = kTilePixels * (cell.x - origin.x);
-  int py = kTilePixels * (cell.y - origin.y);
+  int px = kTileSize * (cell.x - origin.x);
+  int py = kTileSize * (cell.y - origin.y);
   DrawCursor(cursor, px, py);
   for (;;) {
     WaitKey();
     const std::string key = ReadKey();
     if (key == kKeyEnter) {
-      DrawView();
+      ShowView();
       return cell;
     }
     if (key == kKeyEscape) {
       ShowMessage("Target cancelled.");
-      DrawView();
+      ShowView();
       return {-1, -1};
     }
     const int direction = DirectionOfKey(key);
     if (direction == 0) continue;
     cell = StepInDirection(direction, cell.x, cell.y);
-    DrawView();
+    ShowView();
     // The picture stops at the edge of the view while the chosen cell moves on.
     const CellPos offset = StepInDirection(direction, 0, 0);
-    px = std::clamp(px + kTilePixels * offset.x, 0, kMaxCursorX);
-    py = std::clamp(py + kTilePixels * offset.y, 0, kMaxCursorY);
+    px = std::clamp(px + kTileSize * offset.x, 0, kMaxCursorX);
+    py = std::clamp(py + kTileSize * offset.y, 0, kMaxCursorY);
     DrawCursor(cursor, px, py);
   }
 }

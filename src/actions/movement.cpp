@@ -6,17 +6,18 @@
 #include "actions/loudness.h"
 #include "actions/melee.h"
 #include "audio/sound.h"
+#include "character/derived.h"
 #include "core/dice.h"
+#include "core/hooks.h"
 #include "core/noise.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "items/pack.h"
+#include "monsters/generation.h"
 #include "monsters/monster_slots.h"
 #include "monsters/monster_turn.h"
 #include "presentation/messages.h"
-#include "shell/end_screens.h"
-#include "shell/level_change.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void WalkThroughDoor(int tx, int ty) {
   hero.y = ty;
   SpreadNoise(tx, ty, Loudness(kDoorLoudness));
   BurnLight();
-  Redraw();
+  RedrawView();
   MonsterArrival();
   MonsterTurn();
 }
@@ -59,7 +60,7 @@ void StepOnto(int tx, int ty) {
   const bool water = level.tiles[Cell(tx, ty)] == kWater;
   SpreadNoise(tx, ty, Loudness(water ? kWaterLoudness : 0));
   BurnLight();
-  Redraw();
+  RedrawView();
   if (water) PlaySoundEffect(kSplashSound);
   TriggerTrap();
   MonsterArrival();
@@ -87,7 +88,7 @@ void OpenDoor(int x, int y) {
 
 void MoveCharacter(int tx, int ty) {
   // The cell is a neighbour of the character, who never stands on the outer ring.
-  if (tx < 0 || tx > 79 || ty < 0 || ty > 79) return;
+  if (!InLevel(tx, ty)) return;
   if (const int slot = MonsterAt(tx, ty); slot != 0) {
     AttackFromStep(slot);
     return;
@@ -119,13 +120,11 @@ void TriggerTrap() {
   PlaySoundEffect(kTrapSound);
   const int protection = hero.armor.category > 0 ? hero.armor.word[kArmorAc] / 10 : 0;
   const int damage = trap[kTrapDamage] - protection;
-  const int dodge = RoundHalfEven(hero.skills[kDodgeSkill] / 10.0 + hero.skillMods[kDodgeSkill] +
-                                  hero.agilityMod);
+  const int dodge = SkillRating(kDodgeSkill, hero.agilityMod);
   if (SkillCheck(dodge, trap[kTrapDifficulty])) {
     ShowMessage("You dodged a trap!");
     trap[kTrapFound] = 1;
-    hero.experience += trap[kTrapDifficulty];
-    hero.totalExperience += trap[kTrapDifficulty];
+    GrantExperience(trap[kTrapDifficulty]);
   } else if (damage < 1) {
     ShowMessage("You triggered a trap but your armor saved you!");
     trap[kTrapFound] = 1;

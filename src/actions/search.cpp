@@ -5,24 +5,21 @@
 
 #include "actions/loudness.h"
 #include "audio/sound.h"
+#include "character/derived.h"
 #include "core/dice.h"
+#include "core/geometry.h"
+#include "core/hooks.h"
 #include "core/noise.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "core/sight.h"
 #include "monsters/monster_slots.h"
 #include "presentation/messages.h"
-#include "shell/level_change.h"
 
 namespace {
 
 constexpr int kSecretWallLoudness = 8;
 constexpr int kTrapLoudness = 4;
-
-int SearchSkill() {
-  return RoundHalfEven(hero.skills[kSearchSkill] / 10.0 + hero.skillMods[kSearchSkill] +
-                       hero.intelligenceMod);
-}
 
 void SearchCell(int x, int y, int skill) {
   int32_t* trap = level.traps[Cell(x, y)];
@@ -46,10 +43,10 @@ void SearchCell(int x, int y, int skill) {
 
 void Search() {
   PlaySoundEffect(kSearchSound);
-  const int skill = SearchSkill();
+  const int skill = SkillRating(kSearchSkill, hero.intelligenceMod);
   // Only the character's own cell and its neighbours can be searched, x outer and y inner.
-  for (int x = std::max(hero.x - 1, 0); x <= std::min(hero.x + 1, 79); ++x) {
-    for (int y = std::max(hero.y - 1, 0); y <= std::min(hero.y + 1, 79); ++y) {
+  for (int x = std::max(hero.x - 1, 0); x <= std::min(hero.x + 1, kLastCell); ++x) {
+    for (int y = std::max(hero.y - 1, 0); y <= std::min(hero.y + 1, kLastCell); ++y) {
       if (level.visible[Cell(x, y)] == 1) SearchCell(x, y, skill);
     }
   }
@@ -60,15 +57,14 @@ void DisarmTrap() {
     const CellPos cell = StepInDirection(direction, hero.x, hero.y);
     int32_t* trap = level.traps[Cell(cell.x, cell.y)];
     if (trap[kTrapPresent] != 1) continue;
-    const int skill =
-        RoundHalfEven(hero.skills[kDisarmSkill] / 10.0 + hero.skillMods[kDisarmSkill]);
+    // Disarming rests on no attribute's modifier.
+    const int skill = SkillRating(kDisarmSkill, 0);
     if (SkillCheck(skill, trap[kTrapDifficulty])) {
       ShowMessage("Disarmed trap.");
       PlaySoundEffect(kPicklockSound);
-      hero.experience += trap[kTrapDifficulty];
-      hero.totalExperience += trap[kTrapDifficulty];
+      GrantExperience(trap[kTrapDifficulty]);
       std::fill_n(trap, 5, 0);
-      Redraw();
+      RedrawView();
     } else {
       ShowMessage("Failed to disarm trap.");
     }
@@ -78,9 +74,7 @@ void DisarmTrap() {
 }
 
 void ScanMonsters() {
-  // The scan skill truncates its tenth instead of rounding it.
-  const int skill =
-      hero.skills[kScanSkill] / 10 + hero.skillMods[kScanSkill] + hero.intelligenceMod;
+  const int skill = TruncatedSkillRating(kScanSkill, hero.intelligenceMod);
   for (int slot = 1; slot <= kMonsterSlots; ++slot) {
     Monster& monster = MonsterInSlot(slot);
     if (monster.kind <= 0) continue;

@@ -13,7 +13,11 @@ int soundAvailable = 0;
 int soundOn = 0;
 int musicSong = 0;
 int musicPlaying = 0;
-int musicVolume = 128;
+namespace {
+constexpr int kStartMusicVolume = 128;
+}  // namespace
+
+int musicVolume = kStartMusicVolume;
 
 namespace {
 
@@ -51,6 +55,13 @@ void SoundInit() {
   soundAvailable = PlatformSoundInit() ? 1 : 0;
   soundOn = soundAvailable;
   effects.fill(EffectSlot{});
+}
+
+void ResetSound() {
+  musicSong = 0;
+  musicPlaying = 0;
+  musicVolume = kStartMusicVolume;
+  SoundInit();
 }
 
 void PlaySoundEffect(int n) {

@@ -49,6 +49,9 @@ bool SoundEnabled();
 std::string SoundFile(std::string_view name);
 
 void SoundInit();
+// Back to the state of a fresh start, the music volume included, then SoundInit; tests call it
+// so no sound setting leaks from one case into the next.
+void ResetSound();
 // Effect n (1..24) of the effect table; each is loaded once and never overlaps itself.
 void PlaySoundEffect(int n);
 // name empty: the song of the current depth.

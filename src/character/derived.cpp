@@ -2,6 +2,7 @@
 #include "character/derived.h"
 
 #include "core/dice.h"
+#include "core/random.h"
 #include "core/records.h"
 
 namespace {
@@ -45,6 +46,14 @@ int SkillGain(int skill) {
 void RaiseDexteritySkills() { RaiseSkills(kDexteritySkills); }
 void RaiseAgilitySkills() { RaiseSkills(kAgilitySkills); }
 void RaiseIntelligenceSkills() { RaiseSkills(kIntelligenceSkills); }
+
+int SkillRating(Skill skill, int modifier) {
+  return RoundHalfEven(hero.skills[skill] / 10.0 + hero.skillMods[skill] + modifier);
+}
+
+int TruncatedSkillRating(Skill skill, int modifier) {
+  return hero.skills[skill] / 10 + hero.skillMods[skill] + modifier;
+}
 
 void GrantExperience(int amount) {
   hero.experience += amount;

@@ -8,6 +8,7 @@
 
 #include "audio/sound.h"
 #include "character/page_text.h"
+#include "character/roll.h"
 #include "character/starting_kit.h"
 #include "core/records.h"
 #include "items/catalogue.h"
@@ -40,7 +41,7 @@ struct PreviewItem {
   const char* label;
   ItemCategory category;
   int (*kind)(std::string& text);
-  void (*generate)(Item& item, int cursed);
+  void (*generate)(Item& item, bool cursed);
   const char* valueLabel;
   int valueWord;
 };
@@ -92,7 +93,7 @@ void ShowRolledCharacter() {
     Item scratch{};
     scratch.category = preview.category;
     scratch.id = preview.kind(name);
-    preview.generate(scratch, 0);
+    preview.generate(scratch, false);
     SetColour(kTextColour, kPageBackground);
     PrintAt(preview.row, kPreviewColumn, preview.label + name, false);
     SetColour(kHeadingColour, kPageBackground);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "character/improvement_rules.h"
 #include "character/page_text.h"
 #include "character/statistic_tables.h"
 #include "core/records.h"

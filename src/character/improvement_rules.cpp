@@ -1,10 +1,11 @@
 // What a typed statistic number buys, what it costs, and the secret words.
+#include "character/improvement_rules.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <string>
 
 #include "character/derived.h"
-#include "character/improvement.h"
 #include "character/statistic_tables.h"
 #include "core/modes.h"
 #include "core/random.h"

@@ -1,7 +1,7 @@
 // The draws of a new character and the weapon and armor its skills and strength earn.
-#include <string>
+#include "character/roll.h"
 
-#include "character/generation.h"
+#include "character/derived.h"
 #include "character/statistic_tables.h"
 #include "core/dice.h"
 #include "core/records.h"
@@ -10,54 +10,47 @@ namespace {
 
 // One row of a starting table: from this strength on, this kind (unless a later row applies).
 struct StartingKind {
-  int family;
   int threshold;
   int id;
   const char* previewName;
 };
 
-enum WeaponFamily {
-  kMeleeFamily = 1,
-  kSwordFamily,
-  kAxeFamily,
-  kSpearFamily,
-  kMaceFamily,
-  kFlailFamily
+// A starting weapon and the skill that must be the character's best for it.
+struct StartingWeapon {
+  Skill skill;
+  StartingKind kind;
 };
 
 // The preview names are this screen's own; the catalogue spells some of them differently.
-constexpr StartingKind kStartingWeapons[] = {
-    {kMeleeFamily, 50, 604, "Dagger"},           {kMeleeFamily, 60, 605, "Longknife"},
-    {kMeleeFamily, 65, 602, "War Club"},         {kSwordFamily, 50, 606, "Small Sword"},
-    {kSwordFamily, 65, 607, "Short Sword"},      {kSwordFamily, 80, 608, "Rapier"},
-    {kSwordFamily, 90, 610, "Scimitar"},         {kSwordFamily, 100, 609, "Broadsword"},
-    {kAxeFamily, 50, 624, "Hand-axe"},           {kAxeFamily, 80, 625, "Battle Axe"},
-    {kAxeFamily, 100, 626, "Gothic Battle Axe"}, {kSpearFamily, 50, 617, "Quarter-staff"},
-    {kSpearFamily, 60, 618, "Long Staff"},       {kSpearFamily, 70, 620, "Light Spear"},
-    {kSpearFamily, 80, 619, "Polearm"},          {kSpearFamily, 90, 621, "Heavy Spear"},
-    {kSpearFamily, 100, 622, "Trident"},         {kMaceFamily, 50, 630, "Small Mace"},
-    {kMaceFamily, 60, 631, "Battle Mace"},       {kMaceFamily, 70, 632, "Spiked Mace"},
-    {kMaceFamily, 80, 633, "Double-ball Mace"},  {kMaceFamily, 100, 634, "War Hammer"},
-    {kFlailFamily, 50, 639, "Bull Whip"},        {kFlailFamily, 60, 636, "Ball Flail"},
-    {kFlailFamily, 80, 637, "Spiked Flail"},     {kFlailFamily, 90, 638, "Morning Star"},
+constexpr StartingWeapon kStartingWeapons[] = {
+    {kMeleeSkill, {50, 604, "Dagger"}},           {kMeleeSkill, {60, 605, "Longknife"}},
+    {kMeleeSkill, {65, 602, "War Club"}},         {kSwordSkill, {50, 606, "Small Sword"}},
+    {kSwordSkill, {65, 607, "Short Sword"}},      {kSwordSkill, {80, 608, "Rapier"}},
+    {kSwordSkill, {90, 610, "Scimitar"}},         {kSwordSkill, {100, 609, "Broadsword"}},
+    {kAxeSkill, {50, 624, "Hand-axe"}},           {kAxeSkill, {80, 625, "Battle Axe"}},
+    {kAxeSkill, {100, 626, "Gothic Battle Axe"}}, {kSpearSkill, {50, 617, "Quarter-staff"}},
+    {kSpearSkill, {60, 618, "Long Staff"}},       {kSpearSkill, {70, 620, "Light Spear"}},
+    {kSpearSkill, {80, 619, "Polearm"}},          {kSpearSkill, {90, 621, "Heavy Spear"}},
+    {kSpearSkill, {100, 622, "Trident"}},         {kMaceSkill, {50, 630, "Small Mace"}},
+    {kMaceSkill, {60, 631, "Battle Mace"}},       {kMaceSkill, {70, 632, "Spiked Mace"}},
+    {kMaceSkill, {80, 633, "Double-ball Mace"}},  {kMaceSkill, {100, 634, "War Hammer"}},
+    {kFlailSkill, {50, 639, "Bull Whip"}},        {kFlailSkill, {60, 636, "Ball Flail"}},
+    {kFlailSkill, {80, 637, "Spiked Flail"}},     {kFlailSkill, {90, 638, "Morning Star"}},
 };
 
 constexpr StartingKind kStartingArmors[] = {
-    {0, 50, 701, "Leather Armor"}, {0, 80, 702, "Cuirboli Armor"}, {0, 100, 703, "Ring Armor"}};
+    {50, 701, "Leather Armor"}, {80, 702, "Cuirboli Armor"}, {100, 703, "Ring Armor"}};
 
-// The skill that decides each weapon family, in the order the families are compared.
-constexpr Skill kFamilySkills[] = {kMeleeSkill, kSwordSkill, kAxeSkill,
-                                   kSpearSkill, kMaceSkill,  kFlailSkill};
+// The skills that decide the starting weapon, in the order they are compared: a later one wins
+// only when it is higher.
+constexpr Skill kStartingWeaponSkills[] = {kMeleeSkill, kSwordSkill, kAxeSkill,
+                                           kSpearSkill, kMaceSkill,  kFlailSkill};
 
-template <int N>
-int PickByStrength(const StartingKind (&rows)[N], int family, std::string& text) {
-  int id = 0;
-  for (const StartingKind& row : rows) {
-    if (row.family != family || hero.strength < row.threshold) continue;
-    id = row.id;
-    text = row.previewName;
-  }
-  return id;
+// The last row the character is strong enough for; its id, and its name into text.
+int PickByStrength(const StartingKind& row, int id, std::string& text) {
+  if (hero.strength < row.threshold) return id;
+  text = row.previewName;
+  return row.id;
 }
 
 }  // namespace
@@ -82,8 +75,7 @@ void RollCharacter() {
   hero.intelligenceMod = 0;
   hero.visionMod = 0;
   hero.coins = RandomRange(1, 100);
-  hero.experience += hero.coins;
-  hero.totalExperience += hero.coins;
+  GrantExperience(hero.coins);
   for (int skill = 0; skill < kSkillCount; ++skill) {
     hero.skills[skill] = RandomRange(1, hero.*kSkillInfo[skill].base) + 10;
   }
@@ -98,16 +90,19 @@ void RollCharacter() {
 }
 
 int StartingWeaponKind(std::string& text) {
-  int family = kMeleeFamily;
-  int best = hero.skills[kMeleeSkill];
-  for (int candidate = kSwordFamily; candidate <= kFlailFamily; ++candidate) {
-    const int value = hero.skills[kFamilySkills[candidate - 1]];
-    if (value > best) {
-      best = value;
-      family = candidate;
-    }
+  Skill best = kMeleeSkill;
+  for (Skill candidate : kStartingWeaponSkills) {
+    if (hero.skills[candidate] > hero.skills[best]) best = candidate;
   }
-  return PickByStrength(kStartingWeapons, family, text);
+  int id = 0;
+  for (const StartingWeapon& row : kStartingWeapons) {
+    if (row.skill == best) id = PickByStrength(row.kind, id, text);
+  }
+  return id;
 }
 
-int StartingArmorKind(std::string& text) { return PickByStrength(kStartingArmors, 0, text); }
+int StartingArmorKind(std::string& text) {
+  int id = 0;
+  for (const StartingKind& row : kStartingArmors) id = PickByStrength(row, id, text);
+  return id;
+}

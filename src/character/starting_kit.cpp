@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "character/generation.h"
+#include "character/roll.h"
 #include "core/dice.h"
 #include "core/records.h"
 #include "items/catalogue.h"
@@ -37,7 +37,7 @@ void GiveStartingKit() {
   ClearItem(potion);
   potion.category = kPotion;
   potion.id = RandomRange(301, 308);
-  GeneratePotion(potion, 1);
+  GeneratePotion(potion, PotionCurse::kNeverCursed);
   potion.word[kPotionEvaluated] = 1;
   potion.word[kPotionCursed] = 0;
 
@@ -56,13 +56,13 @@ void GiveStartingKit() {
   ClearItem(hero.armor);
   hero.armor.category = kArmor;
   hero.armor.id = StartingArmorKind(previewName);
-  GenerateArmor(hero.armor, 0);
+  GenerateArmor(hero.armor, false);
   hero.armor.word[kArmorEvaluated] = 1;
 
   ClearItem(hero.rightHand);
   hero.rightHand.category = kWeapon;
   hero.rightHand.id = StartingWeaponKind(previewName);
-  GenerateWeapon(hero.rightHand, 0);
+  GenerateWeapon(hero.rightHand, false);
   hero.rightHand.word[kWeaponEvaluated] = 1;
 
   ClearItem(hero.leftHand);

@@ -1,4 +1,4 @@
-// Dice, the depth-scaled difficulty, skill checks, distances and directions.
+// Dice, the depth-scaled difficulty and chance, and skill checks.
 #include "core/dice.h"
 
 #include <algorithm>
@@ -11,10 +11,6 @@
 namespace {
 
 constexpr int kCrownBonus = 25;
-
-// Steps of the direction codes 1..8; index 0 is the "no direction" answer.
-constexpr CellPos kDirectionSteps[9] = {{0, 0},   {0, -1}, {1, 0},  {0, 1}, {-1, 0},
-                                        {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
 }  // namespace
 
@@ -40,32 +36,10 @@ int DungeonDifficulty(int bonus) {
   return difficulty + bonus;
 }
 
+int DepthScaledChance() { return 4 * level.depth; }
+
 bool SkillCheck(int skill, int32_t& difficulty) {
   if (difficulty == 0) difficulty = DungeonDifficulty(0);
   const int roll = RandomRange(1, difficulty);
   return skill >= roll;
-}
-
-int ChebyshevDistance(int x1, int x2, int y1, int y2) {
-  return std::max(std::abs(x1 - x2), std::abs(y1 - y2));
-}
-
-int ManhattanDistance(int x1, int x2, int y1, int y2) {
-  return std::abs(x1 - x2) + std::abs(y1 - y2);
-}
-
-int OctagonalDistance(int x1, int x2, int y1, int y2) {
-  const int dx = std::abs(x1 - x2);
-  const int dy = std::abs(y1 - y2);
-  return (dx + dy + std::max(dx, dy)) >> 1;
-}
-
-CellPos StepInDirection(int dir, int x, int y) {
-  if (dir < 1 || dir > 8) return {0, 0};
-  return {x + kDirectionSteps[dir].x, y + kDirectionSteps[dir].y};
-}
-
-bool BlocksSight(int x, int y) {
-  const int tile = level.tiles[Cell(x, y)];
-  return tile == kRock || tile == kSecretWall || tile == kDoorEastWest || tile == kDoorNorthSouth;
 }

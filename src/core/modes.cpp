@@ -3,3 +3,8 @@
 
 int cheatMode = 0;
 int eggMode = 0;
+
+void ResetModes() {
+  cheatMode = 0;
+  eggMode = 0;
+}

@@ -5,3 +5,6 @@
 extern int cheatMode;
 // Gives five monster kinds personal names; shown as " (Egg) " on the status row.
 extern int eggMode;
+
+// Both switches off, as when the program starts.
+void ResetModes();

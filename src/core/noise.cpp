@@ -3,12 +3,11 @@
 
 #include <cstdint>
 
-#include "core/dice.h"
+#include "core/geometry.h"
 #include "core/records.h"
+#include "core/sight.h"
 
 namespace {
-
-constexpr int kPlayable = 80;  // coordinates 0..79; index 80 is never written
 
 // Neighbour order of the flood: it decides which path reaches a cell first, and so its value.
 constexpr int kFloodDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
@@ -23,14 +22,14 @@ struct FloodFrame {
 };
 
 // A cell is entered at most once, so the stack never holds more frames than there are cells.
-FloodFrame stack[kPlayable * kPlayable];
+FloodFrame stack[kLevelSize * kLevelSize];
 
 // The checks made on entering a cell; on success the cell's value is stored and returned.
 bool EnterCell(int x, int y, int v, int& value) {
-  if (x < 0 || x >= kPlayable || y < 0 || y >= kPlayable || v <= 0) return false;
+  if (!InLevel(x, y) || v <= 0) return false;
   if (BlocksSight(x, y)) return false;
   if (level.noise[Cell(x, y)] > 0.0) return false;
-  const int d = ChebyshevDistance(hero.x, x, hero.y, y);
+  const int d = ChebyshevDistance({hero.x, hero.y}, {x, y});
   value = v - d * d;
   if (value <= 0) return false;
   level.noise[Cell(x, y)] = value;
@@ -40,8 +39,8 @@ bool EnterCell(int x, int y, int v, int& value) {
 }  // namespace
 
 void SpreadNoise(int x, int y, int loudness) {
-  for (int cx = 0; cx < kPlayable; ++cx) {
-    for (int cy = 0; cy < kPlayable; ++cy) level.noise[Cell(cx, cy)] = 0.0;
+  for (int cx = 0; cx < kLevelSize; ++cx) {
+    for (int cy = 0; cy < kLevelSize; ++cy) level.noise[Cell(cx, cy)] = 0.0;
   }
   FloodNoise(x, y, loudness);
 }

@@ -6,12 +6,23 @@
 
 constexpr int kGridSize = 81;  // grids are 81x81; the game only uses indices 0..79
 constexpr int kGridCells = kGridSize * kGridSize;
+constexpr int kLevelSize = 80;  // the level: cells 0..79 each way; index 80 is never written
+constexpr int kLastCell = kLevelSize - 1;
 constexpr int kMonsterSlots = 15;
 constexpr int kPackSlots = 27;  // a..z, plus slot 26 which is never used
 constexpr int kDepths = 25;
 
 // Index of cell (x, y) in any grid: the x coordinate is outermost.
 constexpr int Cell(int x, int y) { return x * kGridSize + y; }
+
+// Whether (x, y) is a cell of the level, 0..79 each way.
+constexpr bool InLevel(int x, int y) {
+  return x >= 0 && x <= kLastCell && y >= 0 && y <= kLastCell;
+}
+// Whether (x, y) indexes the grids at all, 0..80 each way.
+constexpr bool InGridBounds(int x, int y) {
+  return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize;
+}
 
 enum TileKind : int32_t {
   kRock = 1,

@@ -4,16 +4,20 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/dice.h"
+#include "core/geometry.h"
 #include "core/line.h"
 #include "core/records.h"
 
 namespace {
 
-constexpr int kLastCell = 79;
 constexpr int kLightRadiusWord = 1;  // a light's word 2 is its radius
 
 }  // namespace
+
+bool BlocksSight(int x, int y) {
+  const int tile = level.tiles[Cell(x, y)];
+  return tile == kRock || tile == kSecretWall || tile == kDoorEastWest || tile == kDoorNorthSouth;
+}
 
 int SightRadius() {
   int radius = hero.vision + hero.visionMod;
@@ -27,7 +31,7 @@ bool LineOfSight(int x1, int y1, int x2, int y2) {
 }
 
 bool InSight(int x, int y) {
-  if (SightRadius() < ChebyshevDistance(hero.x, x, hero.y, y)) return false;
+  if (SightRadius() < ChebyshevDistance({hero.x, hero.y}, {x, y})) return false;
   return LineOfSight(hero.x, hero.y, x, y);
 }
 

@@ -1,6 +1,9 @@
 // What the character sees: sight radius, line of sight and the visible and seen cells.
 #pragma once
 
+// Rock, secret walls and closed doors.
+bool BlocksSight(int x, int y);
+
 // vision + visionMod, plus the radius of a light (category 8) in the light slot.
 int SightRadius();
 

@@ -24,3 +24,11 @@ constexpr Treasure kTreasures[] = {
     {906, 20, &Character::foundWhiteOrb, &Character::magicDefenseMod, "White Orb"},
     {901, 25, &Character::foundCrown, &Character::magicAttackMod, "Crown of Ostrevin"},
 };
+
+// The way up from the first depth opens only to the one who found all six.
+inline bool AllTreasuresFound() {
+  for (const Treasure& treasure : kTreasures) {
+    if (hero.*treasure.found != 1) return false;
+  }
+  return true;
+}

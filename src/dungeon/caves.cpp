@@ -1,13 +1,14 @@
 // The cave generator: a digging walk with round blobs of floor and the occasional pond.
+#include "dungeon/caves.h"
+
 #include <algorithm>
 
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/records.h"
-#include "dungeon/generator.h"
 
 namespace {
 
-constexpr int kWalkSteps = 9000;
 constexpr int kBlobChance = 5;
 constexpr int kPondChance = 10;
 constexpr int kTurnChance = 10;
@@ -44,7 +45,7 @@ void DigBlob(int cx, int cy, int radius) {
   const int yLast = std::min(cy + radius, kBlobMax);
   for (int x = xFirst; x <= xLast; ++x) {
     for (int y = yFirst; y <= yLast; ++y) {
-      if (OctagonalDistance(cx, x, cy, y) <= radius) level.tiles[Cell(x, y)] = tile;
+      if (OctagonalDistance({cx, cy}, {x, y}) <= radius) level.tiles[Cell(x, y)] = tile;
     }
   }
 }
@@ -71,9 +72,4 @@ void DigCaveWalk(int steps) {
     if (under == kFloor || under == kWater) d = RandomRange(1, 4);
     if (PercentChance(kTurnChance)) d = RandomRange(1, 4);
   }
-}
-
-void GenerateCaves() {
-  DigCaveWalk(kWalkSteps);
-  FinishLevel(false);
 }

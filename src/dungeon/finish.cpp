@@ -1,14 +1,16 @@
 // The finishing pass of a new level: stairs, the character, darkness, doors, stocking, vaults.
+#include "dungeon/finish.h"
+
 #include "actions/loudness.h"
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/noise.h"
 #include "core/records.h"
-#include "dungeon/generator.h"
 #include "dungeon/stocking.h"
+#include "dungeon/vaults.h"
 
 namespace {
 
-constexpr int kLastDepth = 25;
 constexpr int kArrivalNoise = 0;  // arriving is as loud as the character's load alone
 
 struct Offset {
@@ -47,7 +49,7 @@ int DoorFor(int x, int y) {
 
 }  // namespace
 
-StairCell PlaceOnFloor(int tile) {
+CellPos PlaceOnFloor(int tile) {
   while (true) {
     const int x = RandomRange(2, 78);
     const int y = RandomRange(2, 78);
@@ -65,7 +67,7 @@ void PlaceDoors() {
       const int door = DoorFor(x, y);
       if (door == 0) continue;
       level.tiles[Cell(x, y)] = door;
-      if (PercentChance(level.depth * 4)) {
+      if (PercentChance(DepthScaledChance())) {
         level.doorLocks[Cell(x, y)][kLocked] = 1;
         level.doorLocks[Cell(x, y)][kLockDifficulty] = RandomRange(1, 100) + level.depth;
       }
@@ -74,19 +76,19 @@ void PlaceDoors() {
 }
 
 void FinishLevel(bool doorsWanted) {
-  const StairCell up = PlaceOnFloor(kUpStairs);
+  const CellPos up = PlaceOnFloor(kUpStairs);
   hero.x = up.x;
   hero.y = up.y;
   level.upStairsX = up.x;
   level.upStairsY = up.y;
   SpreadNoise(hero.x, hero.y, Loudness(kArrivalNoise));
   // The deepest level has no way down; its recorded down staircase keeps the old values.
-  if (level.depth < kLastDepth) {
-    const StairCell down = PlaceOnFloor(kDownStairs);
+  if (level.depth < kDepths) {
+    const CellPos down = PlaceOnFloor(kDownStairs);
     level.downStairsX = down.x;
     level.downStairsY = down.y;
   }
-  if (PercentChance(level.depth * 4)) level.dark = 1;
+  if (PercentChance(DepthScaledChance())) level.dark = 1;
   if (doorsWanted) PlaceDoors();
   StockMonsters();
   PlaceTreasure();

@@ -3,11 +3,14 @@
 
 #include "core/dice.h"
 #include "core/records.h"
+#include "dungeon/caves.h"
+#include "dungeon/finish.h"
+#include "dungeon/rooms.h"
 
 namespace {
 
-constexpr int kLastCell = 79;
-constexpr int kLastDepth = 25;
+constexpr int kWalkSteps = 9000;
+constexpr int kRoomAttempts = 5000;
 constexpr int kCaveLayout = 1;
 constexpr int kRoomsLayout = 2;
 constexpr int kCaveChance = 25;
@@ -40,7 +43,7 @@ void GenerateLevel() {
   bool caves = false;
   if (level.depth == 1) {
     caves = false;
-  } else if (level.depth == kLastDepth) {
+  } else if (level.depth == kDepths) {
     caves = true;
   } else {
     caves = PercentChance(kCaveChance);
@@ -51,4 +54,14 @@ void GenerateLevel() {
   } else {
     GenerateRooms();
   }
+}
+
+void GenerateCaves() {
+  DigCaveWalk(kWalkSteps);
+  FinishLevel(false);
+}
+
+void GenerateRooms() {
+  DigRooms(kRoomAttempts);
+  FinishLevel(true);
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kLastCell = 79;
-
 // Map characters by tile code 0..11.
 constexpr char kTileChars[12] = {'?', '#', 'S', '.', '<', '>', '-', '|', '|', '-', '?', '~'};
 
@@ -97,7 +95,7 @@ std::string DescribeLevel(bool withMap) {
   std::ostringstream out;
   out << (level.layout == 1 ? "caves" : "rooms") << ", up (" << level.upStairsX << ","
       << level.upStairsY << "), down ";
-  if (level.depth < 25) {
+  if (level.depth < kDepths) {
     out << "(" << level.downStairsX << "," << level.downStairsY << ")";
   } else {
     out << "none";

@@ -1,12 +1,13 @@
 // The rooms-and-corridors generator: square rooms in solid rock, each joined to the one before.
+#include "dungeon/rooms.h"
+
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
-#include "dungeon/generator.h"
 
 namespace {
 
-constexpr int kRoomAttempts = 5000;
 constexpr int kCorridorMark = 11;  // a corridor being dug; becomes floor before the finish
 
 }  // namespace
@@ -14,7 +15,7 @@ constexpr int kCorridorMark = 11;  // a corridor being dug; becomes floor before
 bool IsSolidRock(int x1, int y1, int x2, int y2) {
   for (int x = x1; x <= x2; ++x) {
     for (int y = y1; y <= y2; ++y) {
-      if (x < 0 || x > 79 || y < 0 || y > 79) return false;
+      if (!InLevel(x, y)) return false;
       if (level.tiles[Cell(x, y)] != kRock) return false;
     }
   }
@@ -28,18 +29,18 @@ void DigCorridor(int rx, int ry, int s, int px, int py) {
   const CellPos sides[4] = {{midX, ry}, {midX, ry + s}, {rx, midY}, {rx + s, midY}};
   CellPos c = sides[0];
   for (const CellPos& side : sides) {
-    if (ManhattanDistance(side.x, px, side.y, py) < ManhattanDistance(c.x, px, c.y, py)) {
+    if (ManhattanDistance(side, {px, py}) < ManhattanDistance(c, {px, py})) {
       c = side;
     }
   }
   // Trying north and east before south and west bends every corridor into an L.
   while (true) {
-    const int cur = ManhattanDistance(c.x, px, c.y, py);
+    const int cur = ManhattanDistance(c, {px, py});
     if (cur == 0) return;
     CellPos n = c;
     for (int dir = kNorth; dir <= kWest; ++dir) {
       n = StepInDirection(dir, c.x, c.y);
-      if (ManhattanDistance(n.x, px, n.y, py) <= cur) break;
+      if (ManhattanDistance(n, {px, py}) <= cur) break;
     }
     if (level.tiles[Cell(n.x, n.y)] == kCorridorMark) return;  // joined an earlier corridor
     level.tiles[Cell(n.x, n.y)] = kCorridorMark;
@@ -68,9 +69,4 @@ void DigRooms(int attempts) {
       if (level.tiles[Cell(x, y)] == kCorridorMark) level.tiles[Cell(x, y)] = kFloor;
     }
   }
-}
-
-void GenerateRooms() {
-  DigRooms(kRoomAttempts);
-  FinishLevel(true);
 }

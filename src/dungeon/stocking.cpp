@@ -2,12 +2,13 @@
 #include "dungeon/stocking.h"
 
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "core/treasures.h"
 #include "items/catalogue.h"
 #include "items/generators.h"
-#include "monsters/monster_slots.h"
+#include "monsters/generation.h"
 
 namespace {
 

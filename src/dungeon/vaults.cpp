@@ -1,8 +1,11 @@
 // The vaults: sealed rooms dug into leftover rock, each with a tunnel ending in a secret wall.
+#include "dungeon/vaults.h"
+
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
-#include "dungeon/generator.h"
+#include "dungeon/rooms.h"
 #include "dungeon/stocking.h"
 
 namespace {

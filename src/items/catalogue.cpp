@@ -86,6 +86,12 @@ void SwapItems(Item& a, Item& b) {
   b = held;
 }
 
+int ItemKindCode(const Item& item) {
+  if (item.category >= kCrownOnFloor && item.category <= kWhiteOrbOnFloor) return item.category;
+  if (item.category >= kSupply && item.category <= kScroll) return item.id;
+  return 0;
+}
+
 int ItemLevel(const Item& item) {
   const CategoryWords* words = WordsOf(item);
   if (words == nullptr || words->levelWord < 0) return 0;

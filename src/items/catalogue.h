@@ -45,7 +45,7 @@ constexpr int kWeaponDamage = 4;
 constexpr int kWeaponDamageMod = 5;
 constexpr int kWeaponCursed = 6;
 constexpr int kWeaponLevel = 7;
-constexpr int kWeaponSkill = 8;  // WeaponSkill code 1..8
+constexpr int kWeaponSkill = 8;  // the weapon code 1..8 of its skill (kWeaponCodeSkills)
 constexpr int kWeaponBurden = 9;
 // Armor; a shield has the same layout with the two defence words exchanged.
 constexpr int kArmorEvaluated = 0;
@@ -120,16 +120,18 @@ constexpr const char* kPotionNames[] = {
     "Magenta Potion", "Cyan Potion",   "White Potion", "Black Potion",
 };
 
-enum WeaponSkillCode {
-  kSkillMelee = 1,
-  kSkillSword,
-  kSkillAxe,
-  kSkillSpear,
-  kSkillMace,
-  kSkillFlail,
-  kSkillBow,
-  kSkillCrossbow,
-};
+// A weapon's skill word holds a code 1..8; the skill each code trains, in code order.
+constexpr Skill kWeaponCodeSkills[] = {kMeleeSkill, kSwordSkill, kAxeSkill, kSpearSkill,
+                                       kMaceSkill,  kFlailSkill, kBowSkill, kCrossbowSkill};
+constexpr int kWeaponCodes = 8;
+
+// The code a weapon of the skill carries, 0 for a skill no weapon trains.
+constexpr int WeaponCode(Skill skill) {
+  for (int code = 1; code <= kWeaponCodes; ++code) {
+    if (kWeaponCodeSkills[code - 1] == skill) return code;
+  }
+  return 0;
+}
 
 // Weapons 601..649 (monsters carry the same kinds as 4001..4049).
 struct WeaponKind {
@@ -137,59 +139,59 @@ struct WeaponKind {
   int32_t hands;
   int32_t damage;
   int32_t strengthRequired;
-  int32_t skill;
+  Skill skill;
   int32_t burden;
 };
 constexpr WeaponKind kWeaponKinds[] = {
-    {"Club", 1, 4, 50, kSkillMelee, 1},
-    {"War Club", 1, 8, 65, kSkillMelee, 1},
-    {"Cudgel", 1, 5, 55, kSkillMelee, 1},
-    {"Dagger", 1, 4, 50, kSkillMelee, 1},
-    {"Long Knife", 1, 6, 60, kSkillMelee, 1},
-    {"Smal Sword", 1, 4, 50, kSkillSword, 2},
-    {"Short Sword", 1, 6, 65, kSkillSword, 2},
-    {"Rapier", 1, 9, 80, kSkillSword, 3},
-    {"Broadsword", 1, 10, 100, kSkillSword, 4},
-    {"Scimitar", 1, 10, 90, kSkillSword, 3},
-    {"Katana", 2, 12, 120, kSkillSword, 4},
-    {"Longsword", 2, 14, 140, kSkillSword, 4},
-    {"Claymore", 2, 16, 160, kSkillSword, 5},
-    {"Greatsword", 2, 18, 180, kSkillSword, 5},
-    {"Odinsword", 2, 20, 190, kSkillSword, 6},
-    {"Hellguard", 2, 30, 200, kSkillSword, 6},
-    {"Quarter-staff", 1, 4, 50, kSkillSpear, 1},
-    {"Long Staff", 2, 6, 60, kSkillSpear, 2},
-    {"Polearm", 2, 8, 80, kSkillSpear, 2},
-    {"Light Spear", 2, 7, 70, kSkillSpear, 2},
-    {"Heavy Spear", 2, 9, 90, kSkillSpear, 2},
-    {"Trident", 2, 10, 100, kSkillSpear, 3},
-    {"Glaive", 2, 12, 110, kSkillSpear, 3},
-    {"Hand Axe", 1, 6, 50, kSkillAxe, 1},
-    {"Battle Axe", 1, 9, 80, kSkillAxe, 2},
-    {"Gothic Battle Axe", 2, 10, 100, kSkillAxe, 3},
-    {"War Axe", 2, 12, 110, kSkillAxe, 3},
-    {"Halberd", 2, 14, 120, kSkillAxe, 3},
-    {"Poleaxe", 2, 16, 140, kSkillAxe, 3},
-    {"Small Mace", 1, 5, 50, kSkillMace, 2},
-    {"Battle Mace", 1, 7, 60, kSkillMace, 2},
-    {"Spiked Mace", 1, 9, 70, kSkillMace, 3},
-    {"Double-ball Mace", 1, 10, 80, kSkillMace, 4},
-    {"War Hammer", 1, 12, 100, kSkillMace, 2},
-    {"Maul", 2, 14, 140, kSkillMace, 1},
-    {"Ball Flail", 1, 6, 60, kSkillFlail, 3},
-    {"Spiked Flail", 1, 10, 80, kSkillFlail, 4},
-    {"Morningstar", 1, 12, 90, kSkillFlail, 4},
-    {"Bull Whip", 1, 4, 50, kSkillFlail, 1},
-    {"Battle Flail", 2, 14, 120, kSkillFlail, 4},
-    {"Bishop Flail", 2, 16, 140, kSkillFlail, 5},
-    {"Sling", 2, 4, 50, kSkillBow, 1},
-    {"Short Bow", 2, 8, 80, kSkillBow, 1},
-    {"Long Bow", 2, 10, 120, kSkillBow, 2},
-    {"Bone Bow", 2, 12, 70, kSkillBow, 3},
-    {"Adamine Bow", 2, 14, 140, kSkillBow, 4},
-    {"Light Crossbow", 2, 11, 100, kSkillCrossbow, 2},
-    {"Heavy Crossbow", 2, 14, 160, kSkillCrossbow, 4},
-    {"Barrel Crossbow", 2, 16, 180, kSkillCrossbow, 6},
+    {"Club", 1, 4, 50, kMeleeSkill, 1},
+    {"War Club", 1, 8, 65, kMeleeSkill, 1},
+    {"Cudgel", 1, 5, 55, kMeleeSkill, 1},
+    {"Dagger", 1, 4, 50, kMeleeSkill, 1},
+    {"Long Knife", 1, 6, 60, kMeleeSkill, 1},
+    {"Smal Sword", 1, 4, 50, kSwordSkill, 2},
+    {"Short Sword", 1, 6, 65, kSwordSkill, 2},
+    {"Rapier", 1, 9, 80, kSwordSkill, 3},
+    {"Broadsword", 1, 10, 100, kSwordSkill, 4},
+    {"Scimitar", 1, 10, 90, kSwordSkill, 3},
+    {"Katana", 2, 12, 120, kSwordSkill, 4},
+    {"Longsword", 2, 14, 140, kSwordSkill, 4},
+    {"Claymore", 2, 16, 160, kSwordSkill, 5},
+    {"Greatsword", 2, 18, 180, kSwordSkill, 5},
+    {"Odinsword", 2, 20, 190, kSwordSkill, 6},
+    {"Hellguard", 2, 30, 200, kSwordSkill, 6},
+    {"Quarter-staff", 1, 4, 50, kSpearSkill, 1},
+    {"Long Staff", 2, 6, 60, kSpearSkill, 2},
+    {"Polearm", 2, 8, 80, kSpearSkill, 2},
+    {"Light Spear", 2, 7, 70, kSpearSkill, 2},
+    {"Heavy Spear", 2, 9, 90, kSpearSkill, 2},
+    {"Trident", 2, 10, 100, kSpearSkill, 3},
+    {"Glaive", 2, 12, 110, kSpearSkill, 3},
+    {"Hand Axe", 1, 6, 50, kAxeSkill, 1},
+    {"Battle Axe", 1, 9, 80, kAxeSkill, 2},
+    {"Gothic Battle Axe", 2, 10, 100, kAxeSkill, 3},
+    {"War Axe", 2, 12, 110, kAxeSkill, 3},
+    {"Halberd", 2, 14, 120, kAxeSkill, 3},
+    {"Poleaxe", 2, 16, 140, kAxeSkill, 3},
+    {"Small Mace", 1, 5, 50, kMaceSkill, 2},
+    {"Battle Mace", 1, 7, 60, kMaceSkill, 2},
+    {"Spiked Mace", 1, 9, 70, kMaceSkill, 3},
+    {"Double-ball Mace", 1, 10, 80, kMaceSkill, 4},
+    {"War Hammer", 1, 12, 100, kMaceSkill, 2},
+    {"Maul", 2, 14, 140, kMaceSkill, 1},
+    {"Ball Flail", 1, 6, 60, kFlailSkill, 3},
+    {"Spiked Flail", 1, 10, 80, kFlailSkill, 4},
+    {"Morningstar", 1, 12, 90, kFlailSkill, 4},
+    {"Bull Whip", 1, 4, 50, kFlailSkill, 1},
+    {"Battle Flail", 2, 14, 120, kFlailSkill, 4},
+    {"Bishop Flail", 2, 16, 140, kFlailSkill, 5},
+    {"Sling", 2, 4, 50, kBowSkill, 1},
+    {"Short Bow", 2, 8, 80, kBowSkill, 1},
+    {"Long Bow", 2, 10, 120, kBowSkill, 2},
+    {"Bone Bow", 2, 12, 70, kBowSkill, 3},
+    {"Adamine Bow", 2, 14, 140, kBowSkill, 4},
+    {"Light Crossbow", 2, 11, 100, kCrossbowSkill, 2},
+    {"Heavy Crossbow", 2, 14, 160, kCrossbowSkill, 4},
+    {"Barrel Crossbow", 2, 16, 180, kCrossbowSkill, 6},
 };
 constexpr int kFirstWeaponId = 601;
 constexpr int kLastWeaponId = 649;
@@ -315,6 +317,8 @@ std::string ItemName(const Item& item);
 
 void ClearItem(Item& item);
 void SwapItems(Item& a, Item& b);
+// The item's kind: 901..906 for the crown and orbs, the id for ordinary items, else 0.
+int ItemKindCode(const Item& item);
 int ItemLevel(const Item& item);
 int IsEvaluated(const Item& item);
 // Whether the category has an evaluated word at all (supplies, lights and ammunition do not).

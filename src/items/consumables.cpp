@@ -6,12 +6,11 @@
 #include "audio/sound.h"
 #include "character/derived.h"
 #include "core/dice.h"
+#include "core/hooks.h"
 #include "core/random.h"
 #include "items/catalogue.h"
 #include "items/description.h"
 #include "items/equipment.h"
-#include "items/inventory_screen.h"
-#include "shell/end_screens.h"
 
 namespace {
 
@@ -45,25 +44,20 @@ constexpr AttributePotion kAttributePotions[] = {
 constexpr int kVisionPotion = 6;
 
 // Potions and scrolls round the skill to the nearest integer, unlike evaluation.
-int MagicSkill(Skill skill) {
-  return RoundHalfEven(hero.skills[skill] / 10.0 + hero.skillMods[skill] + hero.intelligenceMod);
-}
+int MagicSkill(Skill skill) { return SkillRating(skill, hero.intelligenceMod); }
 
 void Heal(int amount) {
   hero.hp += amount;
   hero.hp = std::min(hero.hp, hero.maxHp);
 }
 
-void Eat(Item& supply) {
+std::string Eat(Item& supply) {
   const Meal* meal = KindEntry(kMeals, supply.id, 101);
-  if (meal == nullptr) {
-    ShowInventoryMessage("Cannot consume item.");
-    return;
-  }
+  if (meal == nullptr) return "Cannot consume item.";
   Heal(supply.word[kSupplyHealth]);
   PlaySoundEffect(meal->sound);
-  ShowInventoryMessage(meal->message);
   ClearItem(supply);
+  return meal->message;
 }
 
 void ApplyPotionEffect(int effect, int magnitude) {
@@ -85,17 +79,15 @@ void ApplyPotionEffect(int effect, int magnitude) {
   if (potion->changesMaxHp) RecomputeMaxHp();
 }
 
-void Quaff(Item& potion) {
+std::string Quaff(Item& potion) {
   int32_t difficulty = potion.word[kPotionLevel];
-  if (!SkillCheck(MagicSkill(kUseMagicSkill), difficulty)) {
-    ShowInventoryMessage("Nothing seemed to happen.");
-    return;
-  }
+  if (!SkillCheck(MagicSkill(kUseMagicSkill), difficulty)) return "Nothing seemed to happen.";
   GrantExperience(difficulty);
   ApplyPotionEffect(potion.word[kPotionEffect], potion.word[kPotionMagnitude]);
   PlaySoundEffect(kDrinkSound);
-  ShowInventoryMessage("Quaffed potion of " + PotionEffectName(potion));
+  const std::string quaffed = "Quaffed potion of " + PotionEffectName(potion);
   ClearItem(potion);
+  return quaffed;
 }
 
 bool MonsterStandsAt(int x, int y) {
@@ -123,23 +115,16 @@ void LiftWornCurse(Item& worn) {
 
 }  // namespace
 
-void ConsumeItem(Item& item) {
-  if (item.category == kSupply)
-    Eat(item);
-  else if (item.category == kPotion)
-    Quaff(item);
+std::string ConsumeItem(Item& item) {
+  if (item.category == kSupply) return Eat(item);
+  if (item.category == kPotion) return Quaff(item);
+  return "";
 }
 
-void ReadScroll(Item& item) {
-  if (item.word[kScrollEvaluated] != 1) {
-    ShowInventoryMessage("Scroll not evaluated.");
-    return;
-  }
+std::string ReadScroll(Item& item) {
+  if (item.word[kScrollEvaluated] != 1) return "Scroll not evaluated.";
   int32_t difficulty = item.word[kScrollLevel];
-  if (!SkillCheck(MagicSkill(kReadAncientSkill), difficulty)) {
-    ShowInventoryMessage("Failed to read scroll.");
-    return;
-  }
+  if (!SkillCheck(MagicSkill(kReadAncientSkill), difficulty)) return "Failed to read scroll.";
   GrantExperience(difficulty);
   const int power = item.word[kScrollPower];
   if (item.id == kScrollOfHealing) {
@@ -152,8 +137,9 @@ void ReadScroll(Item& item) {
     TeleportCharacter();
   }
   PlaySoundEffect(kUseItemSound);
-  ShowInventoryMessage("Read " + ScrollKindName(item) + ".");
+  const std::string read = "Read " + ScrollKindName(item) + ".";
   ClearItem(item);
+  return read;
 }
 
 void LiftCurse(Item& item) {

@@ -6,8 +6,8 @@
 
 #include "items/catalogue.h"
 #include "presentation/colours.h"
+#include "presentation/messages.h"
 #include "presentation/screen.h"
-#include "presentation/status.h"
 
 namespace {
 

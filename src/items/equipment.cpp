@@ -3,7 +3,7 @@
 
 #include "character/derived.h"
 #include "items/catalogue.h"
-#include "items/inventory_screen.h"
+#include "items/evaluation.h"
 
 namespace {
 
@@ -73,60 +73,54 @@ void PutOnJewel(Item& worn) {
 }
 
 // The one-item slots (neck, armor): an empty slot takes the item, an uncursed occupant is
-// exchanged for it, a cursed one stays and the refusal is shown. True when the item went on.
-bool PutIntoSingleSlot(Item& slot, Item& packItem, int cursedWord, const char* refusal) {
+// exchanged for it, a cursed one stays. True when the item went on.
+bool PutIntoSingleSlot(Item& slot, Item& packItem, int cursedWord) {
   if (slot.category == 0) {
     MoveInto(slot, packItem);
   } else if (slot.word[cursedWord] != 1) {
     SwapItems(slot, packItem);
   } else {
-    ShowInventoryMessage(refusal);
     return false;
   }
   return true;
 }
 
-void WearNecklace(Item& packItem) {
+std::string WearNecklace(Item& packItem) {
   Item& neck = hero.neck;
   // The necklace that comes off takes its effect with it.
   const bool exchanged = neck.category != 0 && neck.word[kJewelCursed] != 1;
   if (exchanged && neck.word[kJewelEvaluated] == 1) RemoveMagicEffect(neck);
-  if (PutIntoSingleSlot(neck, packItem, kJewelCursed, "Cannot remove cursed necklace.")) {
-    PutOnJewel(neck);
-  }
+  if (!PutIntoSingleSlot(neck, packItem, kJewelCursed)) return "Cannot remove cursed necklace.";
+  PutOnJewel(neck);
+  return "";
 }
 
-void WearRing(Item& packItem) {
+std::string WearRing(Item& packItem) {
   Item* slot = nullptr;
   if (hero.ringRight.category == 0) {
     slot = &hero.ringRight;
   } else if (hero.ringLeft.category == 0) {
     slot = &hero.ringLeft;
   } else {
-    ShowInventoryMessage("No free hands to wear ring.");
-    return;
+    return "No free hands to wear ring.";
   }
   MoveInto(*slot, packItem);
   PutOnJewel(*slot);
+  return "";
 }
 
 // Puts a hand item into the hand FreeHand names; returns the hand, or nullptr when none is free.
-Item* TakeInHand(Item& packItem, const char* noHandMessage) {
+Item* TakeInHand(Item& packItem) {
   const int hand = FreeHand(packItem);
-  if (hand == 0) {
-    ShowInventoryMessage(noHandMessage);
-    return nullptr;
-  }
+  if (hand == 0) return nullptr;
   Item& slot = hand == 1 ? hero.rightHand : hero.leftHand;
   MoveInto(slot, packItem);
   return &slot;
 }
 
 // Weapons, armor and shields: the character's own strength decides, never its modifier.
-bool StrongEnough(const Item& item, int strengthWord, const char* refusal) {
-  if (hero.strength >= item.word[strengthWord]) return true;
-  ShowInventoryMessage(refusal);
-  return false;
+bool StrongEnough(const Item& item, int strengthWord) {
+  return hero.strength >= item.word[strengthWord];
 }
 
 // Weapons, armor and shields keep their cursed word in the same place; wearing reveals it.
@@ -135,29 +129,42 @@ void RevealCurse(Item& worn) {
   if (worn.word[kWeaponCursed] == 1) worn.word[kWeaponEvaluated] = 1;
 }
 
-void WieldWeapon(Item& packItem) {
-  if (!StrongEnough(packItem, kWeaponStrength, "Not enough strength to wield weapon.")) return;
-  if (Item* hand = TakeInHand(packItem, "No free hands to wield weapon.")) RevealCurse(*hand);
-}
-
-void WieldShield(Item& packItem) {
-  if (!StrongEnough(packItem, kArmorStrength, "Not enough strength to wield shield.")) return;
-  if (Item* hand = TakeInHand(packItem, "No free hands to wield shield.")) RevealCurse(*hand);
-}
-
-void WearArmor(Item& packItem) {
-  if (!StrongEnough(packItem, kArmorStrength, "Not enough strength to wield armor.")) return;
-  if (PutIntoSingleSlot(hero.armor, packItem, kArmorCursed, "Cannot remove cursed armor.")) {
-    RevealCurse(hero.armor);
+// Weapons and shields: strong enough, then a free hand, and a curse shows once it is held.
+// The refusals are built by appending: GCC 12 at -O3 warns falsely about a literal + std::string.
+std::string WieldInHand(Item& packItem, int strengthWord, const char* what) {
+  std::string refusal;
+  if (!StrongEnough(packItem, strengthWord)) {
+    return refusal.append("Not enough strength to wield ").append(what).append(".");
   }
+  Item* hand = TakeInHand(packItem);
+  if (hand == nullptr) return refusal.append("No free hands to wield ").append(what).append(".");
+  RevealCurse(*hand);
+  return refusal;
 }
 
-void CarryLight(Item& packItem) {
+std::string WieldWeapon(Item& packItem) { return WieldInHand(packItem, kWeaponStrength, "weapon"); }
+
+std::string WieldShield(Item& packItem) { return WieldInHand(packItem, kArmorStrength, "shield"); }
+
+std::string WieldWand(Item& packItem) {
+  if (TakeInHand(packItem) == nullptr) return "No free hands to wield wand.";
+  return "";
+}
+
+std::string WearArmor(Item& packItem) {
+  if (!StrongEnough(packItem, kArmorStrength)) return "Not enough strength to wield armor.";
+  if (!PutIntoSingleSlot(hero.armor, packItem, kArmorCursed)) return "Cannot remove cursed armor.";
+  RevealCurse(hero.armor);
+  return "";
+}
+
+std::string CarryLight(Item& packItem) {
   if (hero.light.category == 0) {
     MoveInto(hero.light, packItem);
   } else {
     SwapItems(hero.light, packItem);
   }
+  return "";
 }
 
 }  // namespace
@@ -181,52 +188,36 @@ int FreeHand(const Item& item) {
   return IsTwoHanded(hero.rightHand) ? 0 : 2;
 }
 
-void WieldItem(Item& packItem) {
-  switch (packItem.category) {
-    case kNecklace:
-      WearNecklace(packItem);
-      break;
-    case kRing:
-      WearRing(packItem);
-      break;
-    case kWand:
-      TakeInHand(packItem, "No free hands to wield wand.");
-      break;
-    case kWeapon:
-      WieldWeapon(packItem);
-      break;
-    case kArmor:
-      WearArmor(packItem);
-      break;
-    case kShield:
-      WieldShield(packItem);
-      break;
-    case kLight:
-      CarryLight(packItem);
-      break;
-    default:
-      break;  // supplies, potions, ammunition and scrolls are not worn
+std::string WieldItem(Item& packItem) {
+  // Supplies, potions, ammunition and scrolls are not worn.
+  struct Wield {
+    int category;
+    std::string (*put)(Item& packItem);
+  };
+  constexpr Wield kWields[] = {
+      {kNecklace, WearNecklace}, {kRing, WearRing},   {kWand, WieldWand},
+      {kWeapon, WieldWeapon},    {kArmor, WearArmor}, {kShield, WieldShield},
+      {kLight, CarryLight},
+  };
+  for (const Wield& wield : kWields) {
+    if (wield.category == packItem.category) return wield.put(packItem);
   }
+  return "";
 }
 
-void RemoveItem(Item& slotItem, Item& packItem) {
+std::string RemoveItem(Item& slotItem, Item& packItem) {
+  constexpr const char* kCursedRefusal = "Item is cursed and cannot be removed.";
   switch (slotItem.category) {
     case kNecklace:
     case kRing:
-      if (slotItem.word[kJewelCursed] == 1) {
-        ShowInventoryMessage("Item is cursed and cannot be removed.");
-        return;
-      }
+      if (slotItem.word[kJewelCursed] == 1) return kCursedRefusal;
       if (slotItem.word[kJewelEvaluated] == 1) RemoveMagicEffect(slotItem);
       MoveInto(packItem, slotItem);
       break;
     case kWeapon:
     case kArmor:
     case kShield:
-      if (slotItem.word[kWeaponCursed] == 1) {
-        ShowInventoryMessage("Item is cursed and cannot be removed.");
-        return;
-      }
+      if (slotItem.word[kWeaponCursed] == 1) return kCursedRefusal;
       MoveInto(packItem, slotItem);
       break;
     case kWand:
@@ -236,6 +227,16 @@ void RemoveItem(Item& slotItem, Item& packItem) {
     default:
       break;
   }
+  return "";
+}
+
+std::string EvaluateWorn(int number) {
+  Item* worn = EquipmentSlot(number);
+  if (worn == nullptr || IsEvaluated(*worn) != 0) return "";
+  const std::string refusal = EvaluateItem(*worn);
+  // A worn ring or necklace starts to work the moment its effect is known.
+  if (IsJewelSlot(number) && IsEvaluated(*worn) == 1) ApplyMagicEffect(*worn);
+  return refusal;
 }
 
 void ApplyMagicEffect(const Item& item) { ChangeMagicEffect(item, +1); }

@@ -4,22 +4,18 @@
 #include "character/derived.h"
 #include "core/dice.h"
 #include "items/catalogue.h"
-#include "items/inventory_screen.h"
 
-void EvaluateItem(Item& item) {
+std::string EvaluateItem(Item& item) {
   // Supplies, lights and ammunition have nothing to reveal; checking them would hand out
-  // experience for nothing, again and again.
-  if (!HasEvaluatedWord(item)) return;
+  // experience for nothing, again and again. What is known stays known without a check.
+  if (!HasEvaluatedWord(item) || IsEvaluated(item) != 0) return "";
   int32_t difficulty = ItemLevel(item);
   // Evaluation truncates the skill, unlike the checks for using magic.
-  const int skill =
-      hero.skills[kEvaluateSkill] / 10 + hero.skillMods[kEvaluateSkill] + hero.intelligenceMod;
-  if (!SkillCheck(skill, difficulty)) {
-    ShowInventoryMessage("Evaluation failed.");
-    return;
-  }
+  const int skill = TruncatedSkillRating(kEvaluateSkill, hero.intelligenceMod);
+  if (!SkillCheck(skill, difficulty)) return "Evaluation failed.";
   GrantExperience(difficulty);
   MarkEvaluated(item);
+  return "";
 }
 
 void MarkEvaluated(Item& item) {

@@ -9,9 +9,6 @@ namespace {
 
 constexpr int kCurseChance = 10;
 
-// Percent chance that a new item has a given bonus: deeper levels make better things.
-int BonusChance() { return 4 * level.depth; }
-
 bool IdInCategory(int id, int category) {
   return id >= kCategories[category].lowId && id <= kCategories[category].highId;
 }
@@ -36,7 +33,7 @@ void GenerateJewel(Item& item, const char* unknownName, int burden, const JewelK
     item.word[kJewelEffect] = RandomRange(1, kMagicEffectCount);
     const int penalty = RandomRange(1, item.word[kJewelLevel]);
     item.word[kJewelMagicMod] = -penalty;
-  } else if (PercentChance(BonusChance())) {
+  } else if (PercentChance(DepthScaledChance())) {
     item.word[kJewelMagic] = 1;
     item.word[kJewelEffect] = RandomRange(1, kMagicEffectCount);
     item.word[kJewelMagicMod] = RandomRange(1, item.word[kJewelLevel]);
@@ -52,13 +49,13 @@ void GenerateJewel(Item& item, const char* unknownName, int burden, const JewelK
 
 // One optional protective modifier: zero, or a depth-scaled bonus when the chance comes up.
 int ProtectionBonus(int factor) {
-  if (!PercentChance(BonusChance())) return 0;
+  if (!PercentChance(DepthScaledChance())) return 0;
   return RandomRange(1, level.depth) * factor;
 }
 
 // Armor and shields: the same steps; the shield keeps its two defence words the other way round
 // and its bonuses are not multiplied.
-void GenerateProtection(Item& item, int cursed, int category, int defenseModWord,
+void GenerateProtection(Item& item, bool cursed, int category, int defenseModWord,
                         int defenseMagicWord, int factor) {
   item.category = category;
   EnsureValidId(item, category);
@@ -85,7 +82,7 @@ void GenerateProtection(Item& item, int cursed, int category, int defenseModWord
 }  // namespace
 
 void CreateFloorItem(int x, int y) {
-  if (x < 0 || x >= kGridSize || y < 0 || y >= kGridSize) return;
+  if (!InGridBounds(x, y)) return;
   Item& item = level.floorItems[Cell(x, y)];
   // The new item replaces the old one whole: no word of it may survive into the new one.
   ClearItem(item);
@@ -101,7 +98,7 @@ int RandomItemId(int category) {
 
 void FillItem(int id, Item& item) {
   // Drawn for every category so the draws that follow do not depend on the category.
-  const int chance = PercentChance(kCurseChance) ? 1 : 0;
+  const bool cursed = PercentChance(kCurseChance);
   item.id = id;
   switch (item.category) {
     case kSupply:
@@ -111,7 +108,7 @@ void FillItem(int id, Item& item) {
       GenerateNecklace(item);
       break;
     case kPotion:
-      GeneratePotion(item, 0);
+      GeneratePotion(item, PotionCurse::kMayBeCursed);
       break;
     case kRing:
       GenerateRing(item);
@@ -120,10 +117,10 @@ void FillItem(int id, Item& item) {
       GenerateWand(item);
       break;
     case kWeapon:
-      GenerateWeapon(item, chance);
+      GenerateWeapon(item, cursed);
       break;
     case kArmor:
-      GenerateArmor(item, chance);
+      GenerateArmor(item, cursed);
       break;
     case kLight:
       GenerateLight(item);
@@ -132,7 +129,7 @@ void FillItem(int id, Item& item) {
       GenerateAmmo(item);
       break;
     case kShield:
-      GenerateShield(item, chance);
+      GenerateShield(item, cursed);
       break;
     case kScroll:
       GenerateScroll(item);
@@ -169,12 +166,12 @@ void GenerateNecklace(Item& item) {
 
 void GenerateRing(Item& item) { GenerateJewel(item, "Uknown ring", 1, RingKindOf(item.id)); }
 
-void GeneratePotion(Item& item, int noCurse) {
+void GeneratePotion(Item& item, PotionCurse curse) {
   EnsureValidId(item, kPotion);
   item.word[kPotionLevel] = DungeonDifficulty(0);
   item.word[kPotionEvaluated] = 0;
   int cursed = 0;
-  if (noCurse == 0) cursed = PercentChance(kCurseChance) ? 1 : 0;
+  if (curse == PotionCurse::kMayBeCursed) cursed = PercentChance(kCurseChance) ? 1 : 0;
   item.word[kPotionCursed] = cursed;
   item.word[kPotionEffect] = RandomRange(1, kPotionEffectCount);
   item.word[kPotionMagnitude] = RandomRange(1, item.word[kPotionLevel]);
@@ -188,13 +185,13 @@ void GenerateWand(Item& item) {
   item.id = 501;
   item.word[kWandLevel] = DungeonDifficulty(0);
   item.word[kWandEvaluated] = 0;
-  item.word[kWandDamage] = RandomRange(1, BonusChance());
-  item.word[kWandCharges] = RandomRange(1, BonusChance());
+  item.word[kWandDamage] = RandomRange(1, DepthScaledChance());
+  item.word[kWandCharges] = RandomRange(1, DepthScaledChance());
   item.word[kWandBurden] = 1;
   SetItemName(item, "Wand");
 }
 
-void GenerateWeapon(Item& item, int cursed) {
+void GenerateWeapon(Item& item, bool cursed) {
   item.category = kWeapon;
   EnsureValidId(item, kWeapon);
   item.word[kWeaponLevel] = DungeonDifficulty(0);
@@ -202,26 +199,29 @@ void GenerateWeapon(Item& item, int cursed) {
   item.word[kWeaponCursed] = cursed;
   item.word[kWeaponToHitMod] = 0;
   item.word[kWeaponDamageMod] = 0;
-  if (PercentChance(BonusChance())) item.word[kWeaponToHitMod] = RandomRange(1, level.depth);
-  if (PercentChance(BonusChance())) item.word[kWeaponDamageMod] = RandomRange(1, level.depth);
+  if (PercentChance(DepthScaledChance())) item.word[kWeaponToHitMod] = RandomRange(1, level.depth);
+  if (PercentChance(DepthScaledChance())) item.word[kWeaponDamageMod] = RandomRange(1, level.depth);
   if (cursed) {
     item.word[kWeaponToHitMod] = -item.word[kWeaponToHitMod];
     item.word[kWeaponDamageMod] = -item.word[kWeaponDamageMod];
   }
-  const WeaponKind* kind = WeaponKindOf(item.id);
-  item.word[kWeaponHands] = kind->hands;
-  item.word[kWeaponDamage] = kind->damage;
-  item.word[kWeaponStrength] = kind->strengthRequired;
-  item.word[kWeaponSkill] = kind->skill;
-  item.word[kWeaponBurden] = kind->burden;
-  SetItemName(item, kind->name);
+  FillWeaponKind(item, *WeaponKindOf(item.id));
 }
 
-void GenerateArmor(Item& item, int cursed) {
+void FillWeaponKind(Item& weapon, const WeaponKind& kind) {
+  weapon.word[kWeaponHands] = kind.hands;
+  weapon.word[kWeaponDamage] = kind.damage;
+  weapon.word[kWeaponStrength] = kind.strengthRequired;
+  weapon.word[kWeaponSkill] = WeaponCode(kind.skill);
+  weapon.word[kWeaponBurden] = kind.burden;
+  SetItemName(weapon, kind.name);
+}
+
+void GenerateArmor(Item& item, bool cursed) {
   GenerateProtection(item, cursed, kArmor, kArmorDefenseMod, kArmorDefenseMagic, 10);
 }
 
-void GenerateShield(Item& item, int cursed) {
+void GenerateShield(Item& item, bool cursed) {
   GenerateProtection(item, cursed, kShield, kShieldDefenseMod, kShieldDefenseMagic, 1);
 }
 

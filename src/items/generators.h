@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/records.h"
+#include "items/catalogue.h"
 
 // A random item of a random category on Level cell (x, y), replacing what lay there.
 void CreateFloorItem(int x, int y);
@@ -15,12 +16,16 @@ void FillItem(int id, Item& item);
 
 void GenerateSupply(Item& item);
 void GenerateNecklace(Item& item);
-void GeneratePotion(Item& item, int noCurse);
+// Whether a new potion may come out cursed; the starting kit's never does, and draws no curse.
+enum class PotionCurse { kMayBeCursed, kNeverCursed };
+void GeneratePotion(Item& item, PotionCurse curse);
 void GenerateRing(Item& item);
 void GenerateWand(Item& item);
-void GenerateWeapon(Item& item, int cursed);
-void GenerateArmor(Item& item, int cursed);
+void GenerateWeapon(Item& item, bool cursed);
+// The words and the name every weapon of the kind has, whoever carries it.
+void FillWeaponKind(Item& weapon, const WeaponKind& kind);
+void GenerateArmor(Item& item, bool cursed);
 void GenerateLight(Item& item);
 void GenerateAmmo(Item& item);
-void GenerateShield(Item& item, int cursed);
+void GenerateShield(Item& item, bool cursed);
 void GenerateScroll(Item& item);

@@ -83,14 +83,15 @@ Item* ItemOf(const std::string& answer) {
   return EquipmentSlot(SlotNumberOf(answer));
 }
 
+// What a command's rule answered, when it answered anything, stays on the line until a key.
+void ShowOutcome(const std::string& outcome) {
+  if (!outcome.empty()) ShowInventoryMessage(outcome);
+}
+
 void EvaluateCommand() {
   const std::string answer = PromptInventoryKey("Enter inventory item to evaluate.");
-  Item* item = ItemOf(answer);
-  if (item == nullptr || IsEvaluated(*item) != 0) return;
-  EvaluateItem(*item);
-  // A worn ring or necklace starts to work the moment its effect is known.
-  const int number = SlotNumberOf(answer);
-  if (number >= 4 && number <= 6 && IsEvaluated(*item) == 1) ApplyMagicEffect(*item);
+  const int slot = PackSlotOf(answer);
+  ShowOutcome(slot >= 0 ? EvaluateItem(hero.pack[slot]) : EvaluateWorn(SlotNumberOf(answer)));
 }
 
 void ExamineCommand() {
@@ -100,23 +101,23 @@ void ExamineCommand() {
 
 void WieldCommand() {
   const int slot = PackSlotOf(PromptInventoryKey("Enter inventory item to wield/wear."));
-  if (slot >= 0) WieldItem(hero.pack[slot]);
+  if (slot >= 0) ShowOutcome(WieldItem(hero.pack[slot]));
 }
 
 void DropCommand() {
   const std::string answer = PromptInventoryKey("Enter inventory item to drop.");
   const int slot = PackSlotOf(answer);
   if (slot >= 0) {
-    DropItem(hero.pack[slot], hero.x, hero.y, 1);
+    ShowOutcome(DropItem(hero.pack[slot], hero.x, hero.y));
     return;
   }
   const int number = SlotNumberOf(answer);
-  if (number > 0) DropFromSlot(number);
+  if (number > 0) ShowOutcome(DropFromSlot(number));
 }
 
 void ReadCommand() {
   const int slot = PackSlotOf(PromptInventoryKey("Enter inventory item to read."));
-  if (slot >= 0 && hero.pack[slot].category == kScroll) ReadScroll(hero.pack[slot]);
+  if (slot >= 0 && hero.pack[slot].category == kScroll) ShowOutcome(ReadScroll(hero.pack[slot]));
 }
 
 void RemoveCommand() {
@@ -127,14 +128,14 @@ void RemoveCommand() {
     ShowInventoryMessage("No empty inventory slots.");
     return;
   }
-  RemoveItem(*worn, hero.pack[free]);
+  ShowOutcome(RemoveItem(*worn, hero.pack[free]));
 }
 
 void QuaffCommand() {
   const int slot = PackSlotOf(PromptInventoryKey("Enter inventory item to quaff/eat."));
   if (slot < 0) return;
   const int category = hero.pack[slot].category;
-  if (category == kPotion || category == kSupply) ConsumeItem(hero.pack[slot]);
+  if (category == kPotion || category == kSupply) ShowOutcome(ConsumeItem(hero.pack[slot]));
 }
 
 struct Command {

@@ -30,7 +30,7 @@ int FirstEmptyPackSlot() {
 }
 
 void PickUpItem() {
-  if (hero.x < 0 || hero.x >= kGridSize || hero.y < 0 || hero.y >= kGridSize) return;
+  if (!InGridBounds(hero.x, hero.y)) return;
   Item& floor = level.floorItems[Cell(hero.x, hero.y)];
   if (floor.category < 1) return;
   const int slot = FirstEmptyPackSlot();

@@ -68,6 +68,21 @@ void LevelBonus(Monster& monster, int monsterLevel) {
 
 }  // namespace
 
+void PopulateMonsters() {
+  ClearAllMonsters();
+  for (int slot = 1; slot <= kMonsterSlots; ++slot) GenerateMonster(slot);
+}
+
+void MonsterArrival() {
+  if (!PercentChance(DepthScaledChance())) return;
+  for (int slot = 1; slot <= kMonsterSlots; ++slot) {
+    if (MonsterInSlot(slot).kind == 0) {
+      GenerateMonster(slot);
+      return;
+    }
+  }
+}
+
 void GenerateMonster(int slot) {
   Monster& monster = MonsterInSlot(slot);
   const int monsterLevel = MonsterLevel();
@@ -112,8 +127,8 @@ void GenerateMonster(int slot) {
 void MonsterArmor(Item& armor) {
   armor.word[kArmorLevel] = DungeonDifficulty(0);
   armor.word[kArmorEvaluated] = 0;
-  armor.word[kArmorCursed] = PercentChance(4 * level.depth) ? 1 : 0;
-  if (PercentChance(4 * level.depth)) {
+  armor.word[kArmorCursed] = PercentChance(DepthScaledChance()) ? 1 : 0;
+  if (PercentChance(DepthScaledChance())) {
     armor.word[kArmorDefenseMod] = RandomRange(1, 10);
     armor.word[kArmorDefenseMagic] = RandomRange(1, 10);
     armor.word[kArmorMagicMod] = RandomRange(1, 10);
@@ -135,7 +150,7 @@ void MonsterWeapon(Item& weapon, const Monster& owner) {
   const int monsterLevel = MonsterLevel();
   weapon.word[kWeaponLevel] = DungeonDifficulty(0);
   weapon.word[kWeaponEvaluated] = 0;
-  weapon.word[kWeaponCursed] = PercentChance(4 * level.depth) ? 1 : 0;
+  weapon.word[kWeaponCursed] = PercentChance(DepthScaledChance()) ? 1 : 0;
   if (PercentChance(monsterLevel)) {
     weapon.word[kWeaponToHitMod] = BonusDraw(monsterLevel);
     weapon.word[kWeaponDamageMod] = BonusDraw(monsterLevel);
@@ -150,12 +165,7 @@ void MonsterWeapon(Item& weapon, const Monster& owner) {
   }
   if (const WeaponKind* kind = WeaponKindOf(weapon.id - kMonsterWeaponToCatalogue);
       weapon.id <= kLastCatalogueMonsterWeapon && kind != nullptr) {
-    weapon.word[kWeaponHands] = kind->hands;
-    weapon.word[kWeaponDamage] = kind->damage;
-    weapon.word[kWeaponStrength] = kind->strengthRequired;
-    weapon.word[kWeaponSkill] = kind->skill;
-    weapon.word[kWeaponBurden] = kind->burden;
-    SetItemName(weapon, kind->name);
+    FillWeaponKind(weapon, *kind);
   } else if (const NaturalWeaponKind* natural = FindNaturalWeapon(weapon.id)) {
     weapon.word[kWeaponHands] = 2;
     // A fist hits as hard as its owner is strong; RandomRange(1, 0) is 1.
@@ -166,8 +176,8 @@ void MonsterWeapon(Item& weapon, const Monster& owner) {
 }
 
 void MonsterShield(Item& shield) {
-  GenerateShield(shield, PercentChance(10) ? 1 : 0);
-  if (PercentChance(4 * level.depth)) {
+  GenerateShield(shield, PercentChance(10));
+  if (PercentChance(DepthScaledChance())) {
     shield.word[kShieldDefenseMod] = RandomRange(1, 10);
     shield.word[kShieldDefenseMagic] = RandomRange(1, 10);
     shield.word[kArmorMagicMod] = RandomRange(1, 10);

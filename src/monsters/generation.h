@@ -1,7 +1,13 @@
-// Making a new monster: attributes drawn against the character's, outfit, level bonus.
+// Making new monsters: a new level's fifteen, arrivals, and each one's attributes drawn against
+// the character's, its outfit and its level bonus.
 #pragma once
 
 #include "core/records.h"
+
+// Fills slots 1..15 with new monsters; every new level starts with fifteen.
+void PopulateMonsters();
+// After each step: maybe a new monster in the lowest empty slot.
+void MonsterArrival();
 
 // A new random monster in the (empty, cleared) slot 1..15.
 void GenerateMonster(int slot);

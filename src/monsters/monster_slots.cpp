@@ -3,11 +3,10 @@
 
 #include <algorithm>
 
-#include "core/dice.h"
 #include "core/modes.h"
+#include "core/sight.h"
 #include "items/catalogue.h"
 #include "monsters/catalogue.h"
-#include "monsters/generation.h"
 
 namespace {
 constexpr int kCrownMonsterLevel = 100;
@@ -55,26 +54,11 @@ void ClearMonster(int slot) {
 }
 
 void ClearTrail(Monster& monster) {
-  for (int x = 0; x < 80; ++x) std::fill_n(&monster.trail[Cell(x, 0)], 80, 0);
+  for (int x = 0; x < kLevelSize; ++x) std::fill_n(&monster.trail[Cell(x, 0)], kLevelSize, 0);
 }
 
 void ClearAllMonsters() {
   for (int slot = 1; slot <= kMonsterSlots; ++slot) ClearMonster(slot);
-}
-
-void PopulateMonsters() {
-  ClearAllMonsters();
-  for (int slot = 1; slot <= kMonsterSlots; ++slot) GenerateMonster(slot);
-}
-
-void MonsterArrival() {
-  if (!PercentChance(4 * level.depth)) return;
-  for (int slot = 1; slot <= kMonsterSlots; ++slot) {
-    if (MonsterInSlot(slot).kind == 0) {
-      GenerateMonster(slot);
-      return;
-    }
-  }
 }
 
 int MonsterAt(int x, int y) {
@@ -88,7 +72,7 @@ int MonsterAt(int x, int y) {
 bool IsFreeForMonster(int x, int y) {
   if (x == hero.x && y == hero.y) return false;
   if (MonsterAt(x, y) != 0) return false;
-  if (x < 0 || x > 79 || y < 0 || y > 79) return false;
+  if (!InLevel(x, y)) return false;
   return !BlocksSight(x, y);
 }
 

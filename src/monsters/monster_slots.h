@@ -1,4 +1,4 @@
-// The fifteen monster slots: finding, naming, clearing, filling and emptying them.
+// The fifteen monster slots: finding, naming, clearing and emptying them.
 #pragma once
 
 #include <string>
@@ -16,10 +16,6 @@ void ClearMonster(int slot);
 // Every trail cell of the monster within 0..79 becomes 0.
 void ClearTrail(Monster& monster);
 void ClearAllMonsters();
-// Fills slots 1..15 with new monsters; every new level starts with fifteen.
-void PopulateMonsters();
-// After each step: maybe a new monster in the lowest empty slot.
-void MonsterArrival();
 // The lowest occupied slot whose monster stands on (x, y); 0 when none does.
 int MonsterAt(int x, int y);
 bool IsFreeForMonster(int x, int y);

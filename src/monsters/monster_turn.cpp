@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "actions/missile_flight.h"
 #include "audio/sound.h"
+#include "character/derived.h"
+#include "core/dice.h"
+#include "core/geometry.h"
+#include "core/hooks.h"
 #include "core/line.h"
 #include "core/random.h"
 #include "core/records.h"
@@ -14,8 +17,6 @@
 #include "items/catalogue.h"
 #include "monsters/monster_slots.h"
 #include "presentation/messages.h"
-#include "presentation/tile_view.h"
-#include "shell/end_screens.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ constexpr int kNoEffect = 0;
 constexpr int kBadlyHurtPercent = 25;
 constexpr int kDodgingDefense = 10;
 
-bool InLevel(CellPos cell) { return cell.x >= 0 && cell.x <= 79 && cell.y >= 0 && cell.y <= 79; }
-
-int DistanceToHero(int x, int y) { return ChebyshevDistance(hero.x, x, hero.y, y); }
+int DistanceToHero(int x, int y) { return ChebyshevDistance({hero.x, hero.y}, {x, y}); }
 
 void MoveMonster(Monster& monster, CellPos cell) {
   monster.x = cell.x;
@@ -65,12 +64,12 @@ void AwareMove(int slot) {
       if (away.x >= 0) MoveMonster(monster, away);
     }
     MonsterAttack(slot);
-    DrawView();
+    ShowView();
     return;
   }
   if (distance == monster.range) {
     MonsterAttack(slot);
-    DrawView();
+    ShowView();
     return;
   }
   FollowTrailOrForget(slot);
@@ -115,14 +114,14 @@ void MonsterTurn() {
   for (int slot = 1; slot <= kMonsterSlots; ++slot) {
     if (MonsterInSlot(slot).kind > 0) MoveOnce(slot);
   }
-  DrawView();
+  ShowView();
 }
 
 void LayTrail(int slot) {
   Monster& monster = MonsterInSlot(slot);
   ClearTrail(monster);
   WalkLine(monster.targetX, monster.targetY, monster.x, monster.y, [&](int x, int y, int i) {
-    if (x >= 0 && x <= 79 && y >= 0 && y <= 79) monster.trail[Cell(x, y)] = i;
+    if (InLevel(x, y)) monster.trail[Cell(x, y)] = i;
     return true;
   });
 }
@@ -132,7 +131,7 @@ CellPos FollowTrail(int slot) {
   CellPos chosen = kNoCell;
   for (int direction = 1; direction <= 8; ++direction) {
     const CellPos next = StepInDirection(direction, monster.x, monster.y);
-    if (!InLevel(next)) continue;
+    if (!InLevel(next.x, next.y)) continue;
     int32_t& mark = monster.trail[Cell(next.x, next.y)];
     if (mark > 0 && IsFreeForMonster(next.x, next.y)) {
       chosen = next;
@@ -148,7 +147,7 @@ CellPos FollowNoise(int slot) {
   double best = 0.0;
   for (int direction = 1; direction <= 8; ++direction) {
     const CellPos next = StepInDirection(direction, monster.x, monster.y);
-    if (!InLevel(next)) continue;
+    if (!InLevel(next.x, next.y)) continue;
     const double noise = level.noise[Cell(next.x, next.y)];
     if (noise > 0.0 && noise > best && IsFreeForMonster(next.x, next.y)) {
       chosen = next;
@@ -165,7 +164,7 @@ CellPos StepAway(int slot) {
   for (int turn = 0; turn < 8; ++turn) {
     monster.wanderDir = NextDirection(monster.wanderDir);
     const CellPos next = StepInDirection(monster.wanderDir, monster.x, monster.y);
-    if (!InLevel(next) || !IsFreeForMonster(next.x, next.y)) continue;
+    if (!InLevel(next.x, next.y) || !IsFreeForMonster(next.x, next.y)) continue;
     const int distance = DistanceToHero(next.x, next.y);
     if (distance >= best) {
       chosen = next;
@@ -178,14 +177,14 @@ CellPos StepAway(int slot) {
 void Wander(int slot) {
   Monster& monster = MonsterInSlot(slot);
   CellPos next = StepInDirection(monster.wanderDir, monster.x, monster.y);
-  if (InLevel(next) && IsFreeForMonster(next.x, next.y)) {
+  if (InLevel(next.x, next.y) && IsFreeForMonster(next.x, next.y)) {
     MoveAndRegenerate(slot, next);
     return;
   }
   for (int turn = 0; turn < 8; ++turn) {
     monster.wanderDir = NextDirection(monster.wanderDir);
     next = StepInDirection(monster.wanderDir, monster.x, monster.y);
-    if (InLevel(next) && IsFreeForMonster(next.x, next.y)) {
+    if (InLevel(next.x, next.y) && IsFreeForMonster(next.x, next.y)) {
       MoveAndRegenerate(slot, next);
       return;
     }
@@ -209,7 +208,7 @@ void MonsterAttack(int slot) {
   const Monster& monster = MonsterInSlot(slot);
   int effect = kNoEffect;
   if (DistanceToHero(monster.x, monster.y) > 1) {
-    DrawMissileFlight(monster.x, monster.y, hero.x, hero.y);
+    ShowMissileFlight(monster.x, monster.y, hero.x, hero.y);
     effect = kFireballSound;
   }
   int toHit = RoundHalfEven(monster.dexterity / 10.0 + monster.dexterityMod + monster.toHitMod);
@@ -240,12 +239,13 @@ void MonsterAttack(int slot) {
   PlaySoundEffect(effect);
 }
 
-int CharacterDefense(int magic) {
+int CharacterDefense(bool magic) {
   const int32_t awarenessSkill = hero.skills[kAwarenessSkill];
   const int32_t awarenessMod = hero.skillMods[kAwarenessSkill];
   int defense = RoundHalfEven(hero.agility / 10.0 + hero.agilityMod + hero.defenseMod);
   if (magic) defense += hero.magicDefenseMod;
-  const int awareness = RoundHalfEven(awarenessSkill / 10.0 + awarenessMod);
+  // Awareness rests on no attribute's modifier.
+  const int awareness = SkillRating(kAwarenessSkill, 0);
   if (PercentChance(awareness)) {
     defense = RoundHalfEven(defense + awarenessSkill / 10.0 + awarenessMod);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "presentation/mini_map.h"
 #include "presentation/screen.h"
 #include "presentation/tile_view.h"
 

@@ -1,11 +1,12 @@
 // The small hit-point bars drawn over the character and the monsters.
+#include "presentation/health_bar.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "core/random.h"
 #include "core/records.h"
 #include "presentation/screen.h"
-#include "presentation/status.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks.h"
 #include "platform/platform.h"
 #include "presentation/key_source.h"
 #include "presentation/screen.h"
-#include "shell/shutdown.h"
 
 namespace {
 

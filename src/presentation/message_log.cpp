@@ -5,7 +5,6 @@
 
 #include "presentation/messages.h"
 #include "presentation/screen.h"
-#include "presentation/status.h"
 
 std::array<std::string, kMessageLines> messageLog;
 

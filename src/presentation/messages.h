@@ -1,15 +1,17 @@
-// The message log at the foot of the play screen, boxes and status lines.
+// The message log at the foot of the play screen and the double-line frames it is drawn in.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
-
-// Frames and status rows are drawn alongside the log; callers reach them through this header too.
-#include "presentation/status.h"
 
 constexpr int kMessageLines = 10;
 // The last ten messages, element 0 the newest; kept in memory only, never saved.
 extern std::array<std::string, kMessageLines> messageLog;
+
+// A double-line frame in text rows row .. row + height - 1, from column col, enclosing blanks.
+// Leaves the colour set to (colour, black).
+void DrawBox(uint32_t colour, int row, int col, int width, int height);
 
 // Adds a line to the ten-line message log and shows it.
 void ShowMessage(const std::string& text);

@@ -1,14 +1,13 @@
 // The explored-level map painter shared by the mini-map and the full map screen.
+#include "presentation/mini_map.h"
+
 #include <array>
 
 #include "core/records.h"
-#include "presentation/full_map.h"
 #include "presentation/screen.h"
-#include "presentation/tile_view.h"
 
 namespace {
 
-constexpr int kLevelSide = 80;  // the grids' cells 0..79; index 80 is never part of the map
 constexpr uint32_t kUnexploredColour = 0x000000;
 constexpr uint32_t kItemColour = 0xFFFF00;
 constexpr uint32_t kCharacterColour = 0x00FF00;
@@ -76,8 +75,8 @@ void DrawMapCell(int scale, int x, int y, int originX, int originY, int half) {
 // The character's square is painted after every cell, so only its last painting shows: drawing
 // it once at the end leaves the same pixels at a fraction of the cost.
 void DrawExploredMap(int scale, int originX, int originY, int half) {
-  for (int x = 0; x < kLevelSide; ++x) {
-    for (int y = 0; y < kLevelSide; ++y) DrawSeenCell(scale, x, y, originX, originY, half);
+  for (int x = 0; x < kLevelSize; ++x) {
+    for (int y = 0; y < kLevelSize; ++y) DrawSeenCell(scale, x, y, originX, originY, half);
   }
   DrawCharacterDot(scale, originX, originY, half);
 }

@@ -1,4 +1,6 @@
 // The three status rows at the foot of the play screen: equipment, depth, and the character.
+#include "presentation/status_line.h"
+
 #include <string>
 
 #include "core/modes.h"
@@ -7,7 +9,6 @@
 #include "presentation/colours.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
-#include "presentation/status.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ struct Condition {
 };
 
 bool UnderfootIsWater() {
-  const bool inside = hero.x >= 0 && hero.x < kGridSize && hero.y >= 0 && hero.y < kGridSize;
-  return inside && level.tiles[Cell(hero.x, hero.y)] == kWater;
+  return InGridBounds(hero.x, hero.y) && level.tiles[Cell(hero.x, hero.y)] == kWater;
 }
 
 // The conditions in force, in the order they are listed on the row.

@@ -1,65 +1,24 @@
-// The tile view: the 40x21 cells around the character, what lies underfoot, and the redraw.
+// The tile view: the 40x21 cells around the character, and the redraw of the play screen.
 #include "presentation/tile_view.h"
 
-#include <string>
-
-#include "audio/sound.h"
-#include "core/random.h"
+#include "core/geometry.h"
 #include "core/records.h"
 #include "core/sight.h"
-#include "core/treasures.h"
-#include "items/catalogue.h"
+#include "items/underfoot.h"
 #include "monsters/monster_slots.h"
-#include "presentation/messages.h"
+#include "presentation/health_bar.h"
+#include "presentation/mini_map.h"
 #include "presentation/screen.h"
-#include "presentation/status.h"
+#include "presentation/status_line.h"
 #include "presentation/tile_sheets.h"
 #include "presentation/tile_view_pictures.h"
+#include "presentation/view_frame.h"
 
 namespace {
-
-constexpr int kViewColumns = 40;
-constexpr int kViewRows = 21;
-constexpr int kLastCell = 79;
 
 // The page the view is composed on while the player still sees the previous picture.
 constexpr int kHiddenPage = 1;
 constexpr int kShownPage = 0;
-
-constexpr int kSomeCoins = 104;
-constexpr int kBagOfCoins = 105;
-
-// The line for a staircase underfoot when no item lies on it.
-struct StairsLine {
-  int tileKind;
-  const char* text;
-};
-constexpr StairsLine kStairsLines[] = {{kDownStairs, "Stairs down"}, {kUpStairs, "Stairs up"}};
-
-// The effect played when something is collected, by a range of kind codes.
-struct PickupSound {
-  int firstCode;
-  int lastCode;
-  int effect;
-};
-constexpr PickupSound kPickupSounds[] = {{901, 906, kUseItemSound},
-                                         {kSomeCoins, kBagOfCoins, kCoinSound}};
-
-void CollectTreasure(Item& floor, const Treasure& treasure) {
-  hero.*treasure.found = 1;
-  hero.*treasure.modifier += kTreasureBonus;
-  hero.experience += kTreasureExperience;
-  hero.totalExperience += kTreasureExperience;
-  floor.category = kNoItem;
-}
-
-void CollectCoins(Item& floor) {
-  const int amount = floor.word[kSupplyAmount];
-  hero.coins += amount;
-  hero.experience += amount;
-  hero.totalExperience += amount;
-  ClearItem(floor);
-}
 
 // One cell of the view: terrain, found trap, item, monster in sight, and the shade over it.
 void DrawViewCell(int cx, int cy, int px, int py, int radius) {
@@ -92,23 +51,12 @@ void DrawViewCell(int cx, int cy, int px, int py, int radius) {
     if (fraction > 0) DrawHealthBar(px, py, fraction);
   }
 
-  if (ChebyshevDistance(hero.x, cx, hero.y, cy) > radius || !inSight) {
+  if (ChebyshevDistance({hero.x, hero.y}, {cx, cy}) > radius || !inSight) {
     DrawPicture(MapPicture(kShadeTile), px, py, true);
   }
 }
 
 }  // namespace
-
-CellPos ViewOrigin(int x, int y) {
-  // x - 19.5 rounded half to even: the view moves two columns at a time.
-  int left = RoundHalfEven(x - 19.5);
-  int top = y - (kViewRows / 2);
-  if (left < 0) left = 0;
-  if (top < 0) top = 0;
-  if (left + kViewColumns - 1 > kLastCell) left = kLastCell + 1 - kViewColumns;
-  if (top + kViewRows - 1 > kLastCell) top = kLastCell + 1 - kViewRows;
-  return {left, top};
-}
 
 void DrawView() {
   SetPages(kHiddenPage, kShownPage);
@@ -133,29 +81,4 @@ void DrawView() {
   CopyPage();
   SetPages(kShownPage, kShownPage);
   PlayPickupSound(code);
-}
-
-int CheckUnderfoot() {
-  const int cell = Cell(hero.x, hero.y);
-  Item& floor = level.floorItems[cell];
-  if (floor.category > 0) {
-    const int code = ItemKindCode(floor);
-    const std::string text = ItemName(floor);
-    for (const Treasure& treasure : kTreasures) {
-      if (treasure.code == code) CollectTreasure(floor, treasure);
-    }
-    if (code == kSomeCoins || code == kBagOfCoins) CollectCoins(floor);
-    ShowMessage(text);
-    return code;
-  }
-  for (const StairsLine& stairs : kStairsLines) {
-    if (level.tiles[cell] == stairs.tileKind) ShowMessage(stairs.text);
-  }
-  return 0;
-}
-
-void PlayPickupSound(int code) {
-  for (const PickupSound& sound : kPickupSounds) {
-    if (code >= sound.firstCode && code <= sound.lastCode) PlaySoundEffect(sound.effect);
-  }
 }

@@ -4,8 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "items/catalogue.h"
+#include "monsters/catalogue.h"
 #include "presentation/tile_sheets.h"
-#include "presentation/tile_view.h"
 
 namespace {
 
@@ -99,7 +100,6 @@ constexpr CodePicture kCodePictures[] = {
 };
 
 // Weapon sheet tile of the weapons 601..649, in id order.
-constexpr int kFirstWeaponId = 601;
 constexpr std::array<int, 49> kWeaponTiles = {
     11, 47, 12, 13, 25, 42, 39, 36, 8,  37, 23, 27, 10, 17, 32, 20, 35,
     26, 33, 29, 22, 45, 16, 19, 0,  15, 46, 18, 34, 41, 5,  44, 14, 48,
@@ -107,7 +107,6 @@ constexpr std::array<int, 49> kWeaponTiles = {
 };
 
 // Monster sheet tile of the kinds 2001..2052, in kind order.
-constexpr int kFirstMonsterKind = 2001;
 constexpr std::array<int, 52> kMonsterTiles = {
     0,  8,  11, 2,  4,  44, 7,  15, 17, 19, 21, 22, 25, 26, 28, 30, 32, 33,
     37, 38, 40, 41, 45, 47, 49, 51, 5,  43, 10, 1,  3,  6,  13, 16, 18, 35,
@@ -145,12 +144,6 @@ Picture TerrainPicture(int tileKind, int layout, int tileStyle) {
 }
 
 Picture TerrainOverlay(int tileKind) { return MapPictureOrNone(TerrainOf(tileKind).overlay); }
-
-int ItemKindCode(const Item& item) {
-  if (item.category >= kCrownOnFloor && item.category <= kWhiteOrbOnFloor) return item.category;
-  if (item.category >= kSupply && item.category <= kScroll) return item.id;
-  return 0;
-}
 
 Picture ItemPicture(const Item& item) {
   for (const CategoryPicture& entry : kCategoryPictures) {

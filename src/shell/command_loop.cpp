@@ -7,7 +7,8 @@
 #include "actions/search.h"
 #include "audio/sound.h"
 #include "character/improvement.h"
-#include "core/dice.h"
+#include "core/geometry.h"
+#include "core/hooks.h"
 #include "core/records.h"
 #include "items/inventory_screen.h"
 #include "items/pack.h"
@@ -18,7 +19,6 @@
 #include "shell/end_screens.h"
 #include "shell/level_change.h"
 #include "shell/save_load.h"
-#include "shell/shutdown.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // The fixed full-screen pages: the title, the command list, and the death and victory endings.
 #include "shell/end_screens.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "audio/sound.h"
@@ -91,8 +89,7 @@ void HelpScreen() {
   FlushKeys();
 }
 
-void CheckDeath() {
-  if (hero.hp >= 1) return;
+void ShowDeathScreen() {
   StopMusic();
   PlaySoundEffect(kCharacterDeathSound);
   ClearScreen();
@@ -105,10 +102,7 @@ void CheckDeath() {
 }
 
 void CheckVictory() {
-  const bool allFound =
-      std::all_of(std::begin(kTreasures), std::end(kTreasures),
-                  [](const Treasure& treasure) { return hero.*treasure.found == 1; });
-  if (!allFound) {
+  if (!AllTreasuresFound()) {
     ShowMessage("The way is magically barred.");
     return;
   }

@@ -3,7 +3,7 @@
 
 void TitleScreen();
 void HelpScreen();
-// Ends the game with the death screen when hp fell below 1; otherwise does nothing.
-void CheckDeath();
+// The death screen, then the end of the program; the rules reach it through CheckDeath.
+[[noreturn]] void ShowDeathScreen();
 // Ends the game in victory when all six treasures are found; otherwise shows the barred way.
 void CheckVictory();

@@ -2,7 +2,6 @@
 #include "shell/shutdown.h"
 
 #include "audio/sound.h"
-#include "core/program_end.h"
 #include "platform/platform.h"
 #include "presentation/tile_sheets.h"
 
@@ -10,9 +9,4 @@ void ShutDown() {
   SoundShutDown();
   FreeTileSheets();
   PlatformCloseWindow();
-}
-
-void QuitGame() {
-  ShutDown();
-  EndProgram(0);
 }

@@ -1,6 +1,5 @@
 // Stopping sound and freeing the pictures before the program ends.
 #pragma once
 
+// Stops the sound, frees the tile sheets and closes the window; the program ends after it.
 void ShutDown();
-// ShutDown, then end the program with status 0 (Q, F12, the window's close button).
-[[noreturn]] void QuitGame();

@@ -3,11 +3,14 @@
 
 #include "audio/sound.h"
 #include "character/generation.h"
+#include "core/hooks.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "presentation/colours.h"
+#include "presentation/missile_flight.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
+#include "presentation/tile_view.h"
 #include "shell/command_loop.h"
 #include "shell/end_screens.h"
 #include "shell/level_change.h"
@@ -54,7 +57,12 @@ void RunMainMenuOnce() {
   }
 }
 
+void InstallUpwardHooks() {
+  SetUpwardHooks({DrawView, Redraw, DrawMissileFlight, ShowDeathScreen, ShutDown});
+}
+
 void StartProgram(uint64_t seed, bool window) {
+  InstallUpwardHooks();
   SeedRandom(seed);
   if (!window) {
     ResetScreen();

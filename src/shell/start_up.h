@@ -11,5 +11,9 @@ void StartProgram(uint64_t seed, bool window);
 // The title, the tile sheets and the main menu, and the game they lead to.
 [[noreturn]] void RunFromTitle();
 
+// Gives the rules and services their upward calls: the play screen, the missile flight, the
+// death screen and the shut-down. The game does it first thing; tests and tools do it too.
+void InstallUpwardHooks();
+
 // One pass of the main menu and what it leads to; returns only when a load from the menu failed.
 void RunMainMenuOnce();

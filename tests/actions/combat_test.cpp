@@ -61,13 +61,13 @@ class CombatTest : public GameTest {
 };
 
 TEST_F(CombatTest, WeaponToHitAndDamageRules) {
-  Item weapon = Weapon(kSkillSword, 6);
+  Item weapon = Weapon(WeaponCode(kSwordSkill), 6);
   weapon.word[kWeaponToHitMod] = -3;
   weapon.word[kWeaponDamageMod] = -9;
   hero.skills[kSwordSkill] = 55;
   hero.dexterityMod = 1;
-  EXPECT_EQ(SkillRating(kSkillSword), 6);  // 5.5 + 1 = 6.5 rounds to 6
-  EXPECT_EQ(WeaponToHit(weapon), 6);       // an unevaluated curse does not count
+  EXPECT_EQ(WeaponSkillRating(WeaponCode(kSwordSkill)), 6);  // 5.5 + 1 = 6.5 rounds to 6
+  EXPECT_EQ(WeaponToHit(weapon), 6);                         // an unevaluated curse does not count
   EXPECT_EQ(WeaponDamage(weapon), 6);
   weapon.word[kWeaponEvaluated] = 1;
   EXPECT_EQ(WeaponToHit(weapon), 3);
@@ -75,14 +75,14 @@ TEST_F(CombatTest, WeaponToHitAndDamageRules) {
   hero.dodging = 1;
   level.tiles[Cell(20, 20)] = kWater;
   EXPECT_EQ(WeaponToHit(weapon), 1);
-  EXPECT_EQ(SkillRating(0), 0);
-  EXPECT_EQ(SkillRating(9), 0);
+  EXPECT_EQ(WeaponSkillRating(0), 0);
+  EXPECT_EQ(WeaponSkillRating(9), 0);
 }
 
 TEST_F(CombatTest, SecondWeaponStrikesWithBothToHitsAndOnlyIfTheMonsterLives) {
   Target(100, 20);
-  hero.rightHand = Weapon(kSkillMelee, 3);
-  hero.leftHand = Weapon(kSkillMelee, 3);
+  hero.rightHand = Weapon(WeaponCode(kMeleeSkill), 3);
+  hero.leftHand = Weapon(WeaponCode(kMeleeSkill), 3);
   hero.skills[kMeleeSkill] = 80;  // to-hit 8 per weapon
   // Right hand: roll 9 misses to-hit 8. Left hand: roll 16 against 16 hits.
   ScriptRandomReals({RealFor(9, 1, 20), RealFor(16, 1, 20)});
@@ -96,7 +96,7 @@ TEST_F(CombatTest, SecondWeaponStrikesWithBothToHitsAndOnlyIfTheMonsterLives) {
   Monster& bat = Target(2, 20);
   bat.maxHp = 33;
   hero.rightHand.word[kWeaponDamage] = 5;
-  hero.rightHand.word[kWeaponSkill] = kSkillFlail;
+  hero.rightHand.word[kWeaponSkill] = WeaponCode(kFlailSkill);
   hero.leftHand = Shield(5);
   ScriptRandomReals({0.0});
   AttackMonster(1, kMelee);
@@ -111,7 +111,7 @@ TEST_F(CombatTest, SecondWeaponStrikesWithBothToHitsAndOnlyIfTheMonsterLives) {
 TEST_F(CombatTest, ScannedBonusForWeaponsOnly) {
   Monster& bat = Target(100, 20);
   bat.scanned = 1;
-  hero.rightHand = Weapon(kSkillMelee, 1);
+  hero.rightHand = Weapon(WeaponCode(kMeleeSkill), 1);
   hero.skills[kMeleeSkill] = 50;  // to-hit 5, plus 10 when scanned
   ScriptRandomReals({RealFor(15, 1, 20)});
   AttackMonster(1, kMelee);
@@ -196,7 +196,7 @@ TEST_F(CombatTest, BumpingWithABowAndNoAmmunitionDoesNothing) {
   Target(100, 1);
   Monster& watcher = PlaceMonster(2, 2002, 60, 60, 10);
   watcher.wanderDir = 2;
-  hero.rightHand = Weapon(kSkillBow, 8);
+  hero.rightHand = Weapon(WeaponCode(kBowSkill), 8);
   hero.rightHand.id = 643;
   hero.rightHand.word[kWeaponHands] = 2;
   PlayKeys({kKeyRight});

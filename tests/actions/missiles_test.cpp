@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/dice.h"
+#include "core/geometry.h"
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "platform/headless.h"
@@ -14,6 +14,7 @@
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "presentation/tile_view.h"
+#include "presentation/view_frame.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
 #include "support/scenario.h"
@@ -37,7 +38,7 @@ class MissilesTest : public GameTest {
   Monster& Sitter(int x, int y, int hp) {
     Monster& monster = PlaceMonster(1, 2002, x, y, hp);
     monster.vision = 20;
-    monster.range = ChebyshevDistance(x, hero.x, y, hero.y);
+    monster.range = ChebyshevDistance({x, y}, {hero.x, hero.y});
     monster.dexterity = -1000;
     monster.fleeChance = 1;
     return monster;
@@ -48,7 +49,7 @@ class MissilesTest : public GameTest {
     bow.category = kWeapon;
     bow.id = 643;  // a short bow shoots arrows
     bow.word[kWeaponHands] = 2;
-    bow.word[kWeaponSkill] = kSkillBow;
+    bow.word[kWeaponSkill] = WeaponCode(kBowSkill);
     bow.word[kWeaponDamage] = 8;
   }
   void PackArrows(int slot, int count) {

@@ -1,11 +1,10 @@
 // Spending experience: prices, refusals, caps, the typed number and the secret words.
-#include "character/improvement.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "character/improvement_rules.h"
 #include "core/modes.h"
 #include "core/records.h"
 #include "improvement_fixture.h"

@@ -1,10 +1,11 @@
 // Rolling a new character: the draw order, the derived numbers and the starting weapon and armor.
+#include "character/roll.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "character/generation.h"
 #include "core/records.h"
 #include "support/draws.h"
 #include "support/fixtures.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "support/fixtures.h"
@@ -86,9 +87,9 @@ TEST(Geometry, Distances) {
   } cases[] = {{1, 0, 1, 1, 1}, {1, 1, 1, 2, 1}, {2, 1, 2, 3, 2}, {2, 2, 2, 4, 3},
                {3, 0, 3, 3, 3}, {0, 0, 0, 0, 0}, {-4, 3, 4, 7, 5}};
   for (const Case& c : cases) {
-    EXPECT_EQ(ChebyshevDistance(10, 10 + c.dx, 20, 20 + c.dy), c.chebyshev);
-    EXPECT_EQ(ManhattanDistance(10, 10 + c.dx, 20, 20 + c.dy), c.manhattan);
-    EXPECT_EQ(OctagonalDistance(10, 10 + c.dx, 20, 20 + c.dy), c.octagonal);
+    EXPECT_EQ(ChebyshevDistance({10, 20}, {10 + c.dx, 20 + c.dy}), c.chebyshev);
+    EXPECT_EQ(ManhattanDistance({10, 20}, {10 + c.dx, 20 + c.dy}), c.manhattan);
+    EXPECT_EQ(OctagonalDistance({10, 20}, {10 + c.dx, 20 + c.dy}), c.octagonal);
   }
 }
 

@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "core/sight.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
 
@@ -19,7 +21,7 @@ double NoiseAt(int x, int y) { return level.noise[Cell(x, y)]; }
 void RecursiveFlood(int x, int y, int v) {
   if (x < 0 || x > 79 || y < 0 || y > 79 || v <= 0 || BlocksSight(x, y)) return;
   if (level.noise[Cell(x, y)] > 0.0) return;
-  const int d = ChebyshevDistance(hero.x, x, hero.y, y);
+  const int d = ChebyshevDistance({hero.x, hero.y}, {x, y});
   const int a = v - d * d;
   if (a <= 0) return;
   level.noise[Cell(x, y)] = a;
@@ -65,7 +67,7 @@ TEST_F(NoiseTest, LoudnessFallsWithTheSquareOfTheDistance) {
   EXPECT_EQ(NoiseAt(12, 10), 3.0);
   for (int x = 0; x < 80; ++x) {
     for (int y = 0; y < 80; ++y) {
-      if (ChebyshevDistance(10, x, 10, y) > 2) {
+      if (ChebyshevDistance({10, 10}, {x, y}) > 2) {
         ASSERT_EQ(NoiseAt(x, y), 0.0);
       }
     }

@@ -2,9 +2,14 @@
 #include <cstring>
 
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "dungeon/caves.h"
+#include "dungeon/finish.h"
 #include "dungeon/generator.h"
+#include "dungeon/rooms.h"
+#include "dungeon/vaults.h"
 #include "support/draws.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
@@ -120,7 +125,7 @@ TEST_F(DrawOrderTest, StairsRedrawUntilFloorAndDoorsDrawTheirLocks) {
   // Rock and water are both passed over; only floor takes a staircase.
   ScriptRandomReals({RealFor(30, 2, 78), RealFor(30, 2, 78), RealFor(40, 2, 78), RealFor(40, 2, 78),
                      RealFor(12, 2, 78), RealFor(11, 2, 78)});
-  const StairCell up = PlaceOnFloor(kUpStairs);
+  const CellPos up = PlaceOnFloor(kUpStairs);
   EXPECT_EQ(up.x, 12);
   EXPECT_EQ(up.y, 11);
   EXPECT_EQ(Tile(12, 11), kUpStairs);

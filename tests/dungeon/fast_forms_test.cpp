@@ -2,9 +2,11 @@
 #include <cstring>
 
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
-#include "dungeon/generator.h"
+#include "dungeon/caves.h"
+#include "dungeon/rooms.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -16,7 +18,7 @@ void LiteralBlob(int cx, int cy, int radius) {
   const int tile = PercentChance(10) ? kWater : kFloor;
   for (int x = 1; x <= 78; ++x) {
     for (int y = 1; y <= 78; ++y) {
-      if (OctagonalDistance(cx, x, cy, y) <= radius) level.tiles[Cell(x, y)] = tile;
+      if (OctagonalDistance({cx, cy}, {x, y}) <= radius) level.tiles[Cell(x, y)] = tile;
     }
   }
 }

@@ -3,9 +3,17 @@
 #include <cstring>
 
 #include "actions/loudness.h"
+#include "core/dice.h"
+#include "core/geometry.h"
+#include "core/noise.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "dungeon/caves.h"
+#include "dungeon/finish.h"
 #include "dungeon/generator.h"
+#include "dungeon/rooms.h"
+#include "dungeon/stocking.h"
+#include "dungeon/vaults.h"
 #include "support/fixtures.h"
 
 namespace {

@@ -51,14 +51,13 @@ TEST_F(ConsumablesTest, FoodHealsUpToTheMaximum) {
     const SupplyKind& kind = kSupplyKinds[c.id - 101];
     hero.hp = c.hp;
     hero.pack[0] = MakeItem(kSupply, c.id, kind.name, {{kSupplyHealth, kind.health}});
-    EXPECT_EQ(MessageShownBy([] { ConsumeItem(hero.pack[0]); }), c.message);
+    EXPECT_EQ(ConsumeItem(hero.pack[0]), c.message);
     EXPECT_EQ(hero.hp, c.after);
-    HeadlessPushKeys({"x"});
     ConsumeItem(hero.pack[0]);
     EXPECT_EQ(hero.pack[0].category, 0) << c.id;
   }
   hero.pack[1] = MakeItem(kSupply, 104, "Some coins", {{kSupplyAmount, 4}});
-  EXPECT_EQ(MessageShownBy([] { ConsumeItem(hero.pack[1]); }), "Cannot consume item.");
+  EXPECT_EQ(ConsumeItem(hero.pack[1]), "Cannot consume item.");
   EXPECT_EQ(hero.pack[1].category, kSupply);
 }
 
@@ -83,7 +82,6 @@ TEST_F(ConsumablesTest, PotionEffectsWithTheirCapsAndClamps) {
     hero.maxHp = 100;
     hero.*(c.field) = c.before;
     hero.pack[0] = Potion(c.effect, c.magnitude, c.magnitude < 0 ? 1 : 0);
-    HeadlessPushKeys({"x"});
     ConsumeItem(hero.pack[0]);
     EXPECT_EQ(hero.*(c.field), c.after) << c.what;
     EXPECT_EQ(hero.pack[0].category, 0) << c.what;
@@ -92,7 +90,7 @@ TEST_F(ConsumablesTest, PotionEffectsWithTheirCapsAndClamps) {
 
 TEST_F(ConsumablesTest, StrengthAndEndurancePotionsRecomputeMaxHpOnly) {
   hero.pack[0] = Potion(1, -30, 1);
-  EXPECT_EQ(MessageShownBy([] { ConsumeItem(hero.pack[0]); }), "Quaffed potion of Decrease Str");
+  EXPECT_EQ(ConsumeItem(hero.pack[0]), "Quaffed potion of Decrease Str");
   EXPECT_EQ(hero.maxHp, 70);
   EXPECT_EQ(hero.hp, 100);  // not capped
   EXPECT_EQ(hero.experience, 10);
@@ -107,11 +105,9 @@ TEST_F(ConsumablesTest, OnlyImprovingPotionsRaiseSkills) {
   for (const Case& c : cases) {
     for (int& skill : hero.skills) skill = 1000;
     hero.pack[0] = Potion(c.effect, -c.magnitude, 1);
-    HeadlessPushKeys({"x"});
     ConsumeItem(hero.pack[0]);
     EXPECT_EQ(hero.skills[c.raised], 1000) << c.effect;
     hero.pack[0] = Potion(c.effect, c.magnitude);
-    HeadlessPushKeys({"x"});
     ConsumeItem(hero.pack[0]);
     EXPECT_EQ(hero.skills[c.raised], 1001) << c.effect;  // a skill over 750 grows by 1
   }
@@ -120,7 +116,6 @@ TEST_F(ConsumablesTest, OnlyImprovingPotionsRaiseSkills) {
 TEST_F(ConsumablesTest, CursedHealthPotionKillsWithoutTheQuaffedLine) {
   hero.hp = 10;
   hero.pack[0] = Potion(7, -12, 1);
-  HeadlessPushKeys({"x"});
   EXPECT_THROW(ConsumeItem(hero.pack[0]), ProgramEnded);
   EXPECT_EQ(hero.hp, -2);
   EXPECT_EQ(hero.pack[0].category, kPotion);
@@ -133,40 +128,37 @@ TEST_F(ConsumablesTest, FailedChecksKeepTheItem) {
   hero.skills[kUseMagicSkill] = 15;  // rounds to 2
   hero.pack[0] = Potion(1, 5);
   ScriptRandomReals({RealFor(3, 1, 10)});
-  EXPECT_EQ(MessageShownBy([] { ConsumeItem(hero.pack[0]); }), "Nothing seemed to happen.");
+  EXPECT_EQ(ConsumeItem(hero.pack[0]), "Nothing seemed to happen.");
   EXPECT_EQ(hero.pack[0].category, kPotion);
   EXPECT_EQ(hero.strength, 60);
   ScriptRandomReals({RealFor(2, 1, 10)});
-  HeadlessPushKeys({"x"});
   ConsumeItem(hero.pack[0]);
   EXPECT_EQ(hero.strength, 65);
 
   hero.skills[kReadAncientSkill] = 25;  // 2.5 rounds to 2
   hero.pack[1] = Scroll(1004, 14);
   ScriptRandomReals({RealFor(3, 1, 8)});
-  EXPECT_EQ(MessageShownBy([] { ReadScroll(hero.pack[1]); }), "Failed to read scroll.");
+  EXPECT_EQ(ReadScroll(hero.pack[1]), "Failed to read scroll.");
   EXPECT_EQ(hero.pack[1].category, kScroll);
   hero.pack[2] = Scroll(1004, 14, 0);
-  EXPECT_EQ(MessageShownBy([] { ReadScroll(hero.pack[2]); }), "Scroll not evaluated.");
+  EXPECT_EQ(ReadScroll(hero.pack[2]), "Scroll not evaluated.");
   EXPECT_EQ(hero.experience, 10);
 }
 
 TEST_F(ConsumablesTest, ScrollsRaiseTheirSkillAndHeal) {
   hero.pack[0] = Scroll(1004, 14);
-  EXPECT_EQ(MessageShownBy([] { ReadScroll(hero.pack[0]); }), "Read Scroll of Scan.");
+  EXPECT_EQ(ReadScroll(hero.pack[0]), "Read Scroll of Scan.");
   EXPECT_EQ(hero.skills[kScanSkill], 14);
   EXPECT_EQ(hero.experience, 8);
   for (int id = 1002; id <= 1020; ++id) {
     const int before = hero.skills[id - 1002];
     hero.pack[0] = Scroll(id, 11);
-    HeadlessPushKeys({"x"});
     ReadScroll(hero.pack[0]);
     EXPECT_EQ(hero.skills[id - 1002], before + 11) << id;
     EXPECT_EQ(hero.pack[0].category, 0);
   }
   hero.hp = 95;
   hero.pack[0] = Scroll(1001, 12);
-  HeadlessPushKeys({"x"});
   ReadScroll(hero.pack[0]);
   EXPECT_EQ(hero.hp, 100);
 }
@@ -228,7 +220,6 @@ TEST_F(ConsumablesTest, LiftCurseRestoresWeaponsArmorPotionsAndWornRings) {
   hero.pack[1] = spare;  // not cursed: left alone
 
   hero.pack[2] = Scroll(kScrollOfLiftCurse, 12);
-  HeadlessPushKeys({"x"});
   ReadScroll(hero.pack[2]);
 
   const Item& sword = hero.pack[0];

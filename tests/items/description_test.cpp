@@ -183,7 +183,7 @@ TEST_F(DescriptionTest, EvaluationTruncatesTheSkillAndPaysTheRewardOnce) {
   hero.skills[kEvaluateSkill] = 15;  // 15 / 10 = 1
   Item ring = MakeItem(kRing, 401, "Ruby Ring", {{kJewelLevel, 5}, {kJewelReward, 300}});
   ScriptRandomReals({RealFor(2, 1, 5)});
-  EXPECT_EQ(MessageShownBy([&] { EvaluateItem(ring); }), "Evaluation failed.");
+  EXPECT_EQ(EvaluateItem(ring), "Evaluation failed.");
   EXPECT_EQ(ring.word[kJewelEvaluated], 0);
   EXPECT_EQ(hero.experience, 0);
 

@@ -52,7 +52,7 @@ class EquipmentTest : public ItemTest {
   // Wields pack letter a and returns the refusal it showed, if any.
   std::string Wield(const Item& item) {
     hero.pack[0] = item;
-    return MessageShownBy([] { WieldItem(hero.pack[0]); });
+    return WieldItem(hero.pack[0]);
   }
 };
 
@@ -109,8 +109,7 @@ TEST_F(EquipmentTest, StrengthAloneDecidesAndComesBeforeHands) {
 TEST_F(EquipmentTest, CursedItemsAreRevealedAndKept) {
   EXPECT_EQ(Wield(Weapon(604, 1)), "");
   EXPECT_EQ(hero.rightHand.word[kWeaponEvaluated], 1);
-  EXPECT_EQ(MessageShownBy([] { RemoveItem(hero.rightHand, hero.pack[3]); }),
-            "Item is cursed and cannot be removed.");
+  EXPECT_EQ(RemoveItem(hero.rightHand, hero.pack[3]), "Item is cursed and cannot be removed.");
   EXPECT_EQ(hero.rightHand.id, 604);
   EXPECT_EQ(hero.pack[3].category, 0);
 
@@ -122,8 +121,7 @@ TEST_F(EquipmentTest, CursedItemsAreRevealedAndKept) {
 
   EXPECT_EQ(Wield(Shield(803, 1)), "");
   EXPECT_EQ(hero.leftHand.word[kArmorEvaluated], 1);
-  EXPECT_EQ(MessageShownBy([] { RemoveItem(hero.leftHand, hero.pack[3]); }),
-            "Item is cursed and cannot be removed.");
+  EXPECT_EQ(RemoveItem(hero.leftHand, hero.pack[3]), "Item is cursed and cannot be removed.");
 }
 
 TEST_F(EquipmentTest, UncursedArmorAndLightsAreExchanged) {
@@ -174,7 +172,7 @@ TEST_F(EquipmentTest, NecklaceExchangeMovesTheEffects) {
 
   hero.neck = Jewel(kNecklace, 31, -2, 1, 1);
   hero.pack[0] = Jewel(kNecklace, 31, 9, 1);
-  EXPECT_EQ(MessageShownBy([] { WieldItem(hero.pack[0]); }), "Cannot remove cursed necklace.");
+  EXPECT_EQ(WieldItem(hero.pack[0]), "Cannot remove cursed necklace.");
   EXPECT_EQ(hero.neck.word[kJewelMagicMod], -2);
 }
 
@@ -186,8 +184,7 @@ TEST_F(EquipmentTest, CursedStrengthRingLowersMaxHpAndStays) {
   EXPECT_EQ(hero.strengthMod, -4);
   EXPECT_EQ(hero.maxHp, 346);
   EXPECT_EQ(hero.hp, 350);
-  EXPECT_EQ(MessageShownBy([] { RemoveItem(hero.ringRight, hero.pack[1]); }),
-            "Item is cursed and cannot be removed.");
+  EXPECT_EQ(RemoveItem(hero.ringRight, hero.pack[1]), "Item is cursed and cannot be removed.");
   EXPECT_EQ(hero.strengthMod, -4);
 }
 

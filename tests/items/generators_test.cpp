@@ -90,7 +90,7 @@ TEST_F(GeneratorTest, FixedWordsOfEveryWeaponArmorAndShieldKind) {
     EXPECT_EQ(weapon.word[kWeaponHands], kind.hands) << id;
     EXPECT_EQ(weapon.word[kWeaponDamage], kind.damage) << id;
     EXPECT_EQ(weapon.word[kWeaponStrength], kind.strengthRequired) << id;
-    EXPECT_EQ(weapon.word[kWeaponSkill], kind.skill) << id;
+    EXPECT_EQ(weapon.word[kWeaponSkill], WeaponCode(kind.skill)) << id;
     EXPECT_EQ(weapon.word[kWeaponBurden], kind.burden) << id;
   }
   const Item hellguard = Made(kWeapon, 616);
@@ -103,9 +103,9 @@ TEST_F(GeneratorTest, FixedWordsOfEveryWeaponArmorAndShieldKind) {
       item.category = category;
       item.id = (category == kArmor ? 701 : 801) + n;
       if (category == kArmor)
-        GenerateArmor(item, 0);
+        GenerateArmor(item, false);
       else
-        GenerateShield(item, 0);
+        GenerateShield(item, false);
       EXPECT_EQ(item.word[kArmorAc], n + 2);
       EXPECT_EQ(item.word[kArmorBurden], n + 1);
       EXPECT_EQ(item.word[kArmorStrength], kArmorKinds[n].strengthRequired);
@@ -117,9 +117,8 @@ TEST_F(GeneratorTest, CursedPlateArmorTurnsItsProtectionButNotItsBurden) {
   Item armor{};
   armor.id = 707;
   // level 20; defence mod 3 (x10), defence magic 4 (x10); no magic mod.
-  ScriptRandomReals(
-      {RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kFail});
-  GenerateArmor(armor, 1);
+  ScriptRandomReals({RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kFail});
+  GenerateArmor(armor, true);
   EXPECT_EQ(armor.category, kArmor);
   EXPECT_EQ(armor.word[kArmorLevel], 20);
   EXPECT_EQ(armor.word[kArmorCursed], 1);
@@ -133,9 +132,9 @@ TEST_F(GeneratorTest, CursedPlateArmorTurnsItsProtectionButNotItsBurden) {
 
   Item shield{};
   shield.id = 802;
-  ScriptRandomReals({RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kPass,
-                     RealFor(5, 1, 10)});
-  GenerateShield(shield, 0);
+  ScriptRandomReals(
+      {RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kPass, RealFor(5, 1, 10)});
+  GenerateShield(shield, false);
   EXPECT_EQ(shield.word[kShieldDefenseMod], 3);  // shields keep the draw unmultiplied
   EXPECT_EQ(shield.word[kShieldDefenseMagic], 4);
   EXPECT_EQ(shield.word[kArmorMagicMod], 5);
@@ -146,7 +145,7 @@ TEST_F(GeneratorTest, CursedWeaponTurnsItsBonusesNegative) {
   Item weapon{};
   weapon.id = 612;
   ScriptRandomReals({RealFor(15, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(2, 1, 10)});
-  GenerateWeapon(weapon, 1);
+  GenerateWeapon(weapon, true);
   EXPECT_EQ(weapon.word[kWeaponLevel], 15);
   EXPECT_EQ(weapon.word[kWeaponToHitMod], -3);
   EXPECT_EQ(weapon.word[kWeaponDamageMod], -2);
@@ -276,9 +275,8 @@ TEST_F(GeneratorTest, PotionsDrawTheirOwnEffectAndCurse) {
   Item potion{};
   potion.category = kPotion;
   potion.id = 300;
-  ScriptRandomReals(
-      {RealFor(305, 301, 308), RealFor(7, 1, 40), kPass, RealFor(7, 1, 7), RealFor(5, 1, 7)});
-  GeneratePotion(potion, 0);
+  ScriptRandomReals({RealFor(305, 301, 308), RealFor(7, 1, 40), kPass, RealFor(7, 1, 7), RealFor(5, 1, 7)});
+  GeneratePotion(potion, PotionCurse::kMayBeCursed);
   EXPECT_EQ(potion.id, 305);
   EXPECT_EQ(ItemName(potion), "Magenta Potion");
   EXPECT_EQ(potion.word[kPotionLevel], 7);
@@ -291,7 +289,7 @@ TEST_F(GeneratorTest, PotionsDrawTheirOwnEffectAndCurse) {
   blessed.category = kPotion;
   blessed.id = 301;
   ScriptRandomReals({RealFor(7, 1, 40), RealFor(3, 1, 7), RealFor(2, 1, 7)});
-  GeneratePotion(blessed, 1);  // no curse draw at all
+  GeneratePotion(blessed, PotionCurse::kNeverCursed);  // no curse draw at all
   EXPECT_EQ(blessed.word[kPotionCursed], 0);
   EXPECT_EQ(blessed.word[kPotionEffect], 3);
   EXPECT_EQ(blessed.word[kPotionMagnitude], 2);

@@ -1,6 +1,7 @@
 // Pick-up, free letters, ammunition and dropping onto the floor.
 #include <gtest/gtest.h>
 
+#include "core/geometry.h"
 #include "items/catalogue.h"
 #include "items/dropping.h"
 #include "items/equipment.h"
@@ -100,7 +101,7 @@ TEST_F(PackTest, DropSpotOrderAndCellsThatNeverTakeAnItem) {
   int dir = kNorth;
   for (const Case& c : cases) {
     hero.pack[0] = MakeItem(kLight, 52, "Torch");
-    DropItem(hero.pack[0], 10, 10, 1);
+    DropItem(hero.pack[0], 10, 10);
     EXPECT_EQ(level.floorItems[Cell(c.expected.x, c.expected.y)].id, 52) << dir;
     EXPECT_EQ(hero.pack[0].category, 0);
     ClearItem(level.floorItems[Cell(c.expected.x, c.expected.y)]);
@@ -110,13 +111,10 @@ TEST_F(PackTest, DropSpotOrderAndCellsThatNeverTakeAnItem) {
   level.tiles[Cell(11, 11)] = kWater;
   level.floorItems[Cell(11, 11)] = MakeItem(kAmmo, 71, "Bolts");
   hero.pack[0] = MakeItem(kLight, 52, "Torch");
-  EXPECT_EQ(MessageShownBy([] { DropItem(hero.pack[0], 10, 10, 1); }),
-            "No empty map spots to drop item.");
-  EXPECT_EQ(hero.pack[0].id, 52);
-  DropItem(hero.pack[0], 10, 10, 0);  // a dying monster's item: silent
+  EXPECT_EQ(DropItem(hero.pack[0], 10, 10), "No empty map spots to drop item.");
   EXPECT_EQ(hero.pack[0].id, 52);
   ClearItem(level.floorItems[Cell(11, 11)]);
-  DropItem(hero.pack[0], 10, 10, 1);
+  DropItem(hero.pack[0], 10, 10);
   EXPECT_EQ(level.floorItems[Cell(11, 11)].id, 52);  // water takes items
 }
 
@@ -124,11 +122,11 @@ TEST_F(PackTest, DropAtTheEdgeOfTheGridAndNothingToDrop) {
   level.tiles[Cell(0, 0)] = kFloor;
   level.floorItems[Cell(0, 0)] = MakeItem(kAmmo, 71, "Bolts");
   Item item = MakeItem(kLight, 52, "Torch");
-  DropItem(item, 0, 0, 0);
+  DropItem(item, 0, 0);
   EXPECT_EQ(item.id, 52);  // nothing beyond the grid is tried
   EXPECT_EQ(CanDropAt(-1, 0), 0);
   EXPECT_EQ(CanDropAt(80, 80), 0);
-  EXPECT_EQ(MessageShownBy([] { DropItem(hero.leftHand, 10, 10, 1); }), "Nothing to drop.");
+  EXPECT_EQ(DropItem(hero.leftHand, 10, 10), "Nothing to drop.");
 }
 
 TEST_F(PackTest, DroppingWornItemsIgnoresCursesAndTakesEffectsAlong) {
@@ -152,7 +150,7 @@ TEST_F(PackTest, DroppingWornItemsIgnoresCursesAndTakesEffectsAlong) {
   hero.neck = MakeItem(kNecklace, 201, "Ruby Necklace",
                        {{kJewelEvaluated, 1}, {kJewelEffect, 28}, {kJewelMagicMod, 3}});
   ApplyMagicEffect(hero.neck);
-  EXPECT_EQ(MessageShownBy([] { DropFromSlot(6); }), "No empty map spots to drop item.");
+  EXPECT_EQ(DropFromSlot(6), "No empty map spots to drop item.");
   EXPECT_EQ(hero.toHitMod, 3);
   EXPECT_EQ(hero.neck.id, 201);
   DropFromSlot(0);

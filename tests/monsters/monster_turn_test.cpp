@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "items/catalogue.h"
@@ -68,7 +69,7 @@ TEST_F(MonsterTurnTest, ArcherAttacksFromItsRangeAndStepsBackWhenTooClose) {
   archer.x = 22;
   archer.intelligence = 100;  // always steps back first
   MonsterTurn();
-  EXPECT_EQ(ChebyshevDistance(archer.x, hero.x, archer.y, hero.y), 3);
+  EXPECT_EQ(ChebyshevDistance({archer.x, archer.y}, {hero.x, hero.y}), 3);
   EXPECT_EQ(hero.hp, 990);
 }
 
@@ -91,7 +92,7 @@ TEST_F(MonsterTurnTest, BadlyHurtMonsterFleesWithoutAttacking) {
   bat.fleeChance = 100;
   MonsterTurn();
   EXPECT_EQ(hero.hp, 1000);
-  EXPECT_EQ(ChebyshevDistance(bat.x, hero.x, bat.y, hero.y), 2);
+  EXPECT_EQ(ChebyshevDistance({bat.x, bat.y}, {hero.x, hero.y}), 2);
 
   // Walled in, it still does not attack in a move it chose to flee.
   FillTiles(20, 18, 24, 22, kRock);

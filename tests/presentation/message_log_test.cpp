@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/records.h"
+#include "presentation/health_bar.h"
 #include "presentation/messages.h"
-#include "presentation/status.h"
 #include "support/screen_fixture.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // The three status rows: equipment, depth, and the character's name, hit points and conditions.
+#include "presentation/status_line.h"
+
 #include <cstdio>
 #include <string>
 
@@ -6,7 +8,6 @@
 #include "core/records.h"
 #include "items/description.h"
 #include "presentation/messages.h"
-#include "presentation/status.h"
 #include "support/screen_fixture.h"
 
 namespace {

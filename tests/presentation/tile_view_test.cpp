@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "audio/sound.h"
-#include "core/dice.h"
+#include "core/geometry.h"
 #include "core/records.h"
 #include "items/catalogue.h"
+#include "items/underfoot.h"
 #include "platform/headless.h"
 #include "presentation/full_map.h"
+#include "presentation/mini_map.h"
 #include "presentation/screen.h"
 #include "presentation/tile_view_pictures.h"
 #include "presentation/view_fixture.h"
+#include "presentation/view_frame.h"
 
 namespace {
 

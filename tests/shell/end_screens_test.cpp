@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/sound.h"
+#include "core/hooks.h"
 #include "core/records.h"
 #include "platform/headless.h"
 #include "presentation/messages.h"

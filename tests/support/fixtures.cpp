@@ -11,12 +11,14 @@
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
+#include "shell/start_up.h"
 
 namespace {
 [[noreturn]] void ThrowEnd(int status) { throw ProgramEnded{status}; }
 }  // namespace
 
 void ResetGameState() {
+  InstallUpwardHooks();
   std::memset(&level, 0, sizeof level);
   std::memset(&hero, 0, sizeof hero);
   SeedRandom(12345);
@@ -25,10 +27,9 @@ void ResetGameState() {
   HeadlessResetQuit();
   HeadlessSetQuitWhenKeysRunOut(true);
   HeadlessSetSoundWorks(true);
-  SoundInit();
+  ResetSound();
   HeadlessSoundLog().clear();
-  cheatMode = 0;
-  eggMode = 0;
+  ResetModes();
   ClearMessageLog();
   ResetScreen();
   // The sheets come from the build's gfx/ folder; a scenario's shut-down frees them.

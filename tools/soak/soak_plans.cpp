@@ -6,7 +6,7 @@
 #include <queue>
 #include <vector>
 
-#include "core/dice.h"
+#include "core/geometry.h"
 #include "core/modes.h"
 #include "core/records.h"
 
