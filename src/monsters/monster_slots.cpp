@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/dice.h"
 #include "core/modes.h"
 #include "core/sight.h"
 #include "items/catalogue.h"

@@ -13,6 +13,7 @@
 
 #include "core/records.h"
 #include "platform/headless.h"
+#include "presentation/movement_keys.h"
 #include "shell/recorder.h"
 #include "shell/recording_format.h"
 #include "shell/save_load.h"
@@ -29,9 +30,10 @@ const std::string kPause = kHeadlessPause;
 // A new character walking about, with keys typed ahead that the full map and the help page
 // throw away, a save and a load, ended by the window's close button (the keys run out).
 const std::vector<std::string> kGame = {
-    " ",    "n",    kEnter, kEnter, kPause, "T",    "o",    "b",    kEnter, kPause, kRight,
-    kPause, kDown,  kPause, "x",    "s",    "s",    kPause, kLeft,  kPause, "?",    kPause,
-    " ",    kPause, "W",    kPause, kUp,    kPause, kUp,    kPause, "R",    kPause, kRight};
+    " ",      "n",       kKeyEnter, kKeyEnter, kPause, "T",      "o", "b",    kKeyEnter,
+    kPause,   kKeyRight, kPause,    kKeyDown,  kPause, "x",      "s", "s",    kPause,
+    kKeyLeft, kPause,    "?",       kPause,    " ",    kPause,   "W", kPause, kKeyUp,
+    kPause,   kKeyUp,    kPause,    "R",       kPause, kKeyRight};
 
 struct Played {
   RecordsDigest end;
@@ -86,7 +88,7 @@ TEST_F(ReplayTest, ReplaysToTheSameRecordsAndEnding) {
 TEST_F(ReplayTest, KeepsThePreviousRecordingAndStartsFromTheSavedGameFound) {
   const Played first = Record(kGame);  // leaves a saved game in the folder
   // The second run loads it from the menu: the recording carries the files it found.
-  const Played second = Record({" ", "l", kPause, kLeft, kPause, kLeft, kPause, "Q"});
+  const Played second = Record({" ", "l", kPause, kKeyLeft, kPause, kKeyLeft, kPause, "Q"});
   std::ifstream previous(kPreviousRecordingFile, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), first.recording);
   std::filesystem::remove(kLevelFile);
@@ -100,10 +102,10 @@ TEST_F(ReplayTest, FindsTheKeyWhereAChangedRecordingPartsFromTheGame) {
   const Played played = Record(kGame);
   // The first step right becomes a step left: the records differ before the next key.
   std::string changed = played.recording;
-  const std::string right = EncodeEvent({RecordedEvent::kKey, kRight, 0, {}}, true).substr(0, 4);
+  const std::string right = EncodeEvent({RecordedEvent::kKey, kKeyRight, 0, {}}, true).substr(0, 4);
   const size_t at = changed.find(right);
   ASSERT_NE(at, std::string::npos);
-  changed[at + 3] = kLeft[1];
+  changed[at + 3] = kKeyLeft[1];
   EXPECT_NE(Replay(changed).divergence.find("before key 10,"), std::string::npos);
 }
 
