@@ -2,8 +2,8 @@
 #include "presentation/screen.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <array>
+#include <cstddef>
 
 #include "core/random.h"
 #include "platform/platform.h"
@@ -66,6 +66,35 @@ void FillSpan(int x1, int y1, int x2, int y2, uint32_t colour) {
   for (int y = y1; y <= y2; ++y) {
     std::fill(pixels + y * kScreenWidth + x1, pixels + y * kScreenWidth + x2 + 1, colour);
   }
+}
+
+constexpr int kTileRowPixels = 16;
+
+// A picture's pixel over the page's: magenta lets the page show through. Written as a mask so
+// that whole rows become vector blends, where a skipped store would cost a branch per pixel.
+inline uint32_t Blend(uint32_t picture, uint32_t page) {
+  const uint32_t through = 0u - static_cast<uint32_t>(picture == kTransparent);
+  return (page & through) | (picture & ~through);
+}
+
+// Copies a row of pixels onto the page, with or without transparency.
+inline void CopyRow(const uint32_t* __restrict source, uint32_t* __restrict target, int count,
+                    bool transparent) {
+  if (!transparent) {
+    std::copy(source, source + count, target);
+    return;
+  }
+  for (int i = 0; i < count; ++i) target[i] = Blend(source[i], target[i]);
+}
+
+template <int kCount>
+inline void CopyRow(const uint32_t* __restrict source, uint32_t* __restrict target,
+                    bool transparent) {
+  if (!transparent) {
+    for (int i = 0; i < kCount; ++i) target[i] = source[i];
+    return;
+  }
+  for (int i = 0; i < kCount; ++i) target[i] = Blend(source[i], target[i]);
 }
 
 void DrawCharacter(int row, int column, char c) {
@@ -223,8 +252,9 @@ void GrabTile(const Image& image, int x1, int y1, int x2, int y2, Image& tile) {
   if (fromX > toX) return;
   for (int y = std::max(y1, 0); y <= std::min(y2, image.height - 1); ++y) {
     const uint32_t* source = image.pixels.data() + static_cast<size_t>(y) * image.width;
-    std::copy(source + fromX, source + toX + 1,
-              tile.pixels.begin() + static_cast<std::ptrdiff_t>(y - y1) * tile.width + (fromX - x1));
+    std::copy(
+        source + fromX, source + toX + 1,
+        tile.pixels.begin() + static_cast<std::ptrdiff_t>(y - y1) * tile.width + (fromX - x1));
   }
 }
 
@@ -234,12 +264,18 @@ void DrawTile(const Image& tile, int x, int y, bool transparent) {
   const int toX = std::min(tile.width, kScreenWidth - x);
   const int toY = std::min(tile.height, kScreenHeight - y);
   uint32_t* pixels = Work().pixels.data();
-  for (int ty = fromY; ty < toY; ++ty) {
-    const uint32_t* source = tile.pixels.data() + static_cast<size_t>(ty) * tile.width;
-    uint32_t* target = pixels + (y + ty) * kScreenWidth + x;
-    for (int tx = fromX; tx < toX; ++tx) {
-      if (transparent && source[tx] == kTransparent) continue;
-      target[tx] = source[tx];
+  // The view's pictures are whole 16-pixel rows; a row of known width unrolls into a few vector
+  // moves instead of a call per row.
+  if (fromX == 0 && toX == kTileRowPixels && tile.width == kTileRowPixels) {
+    for (int ty = fromY; ty < toY; ++ty) {
+      CopyRow<kTileRowPixels>(tile.pixels.data() + static_cast<size_t>(ty) * kTileRowPixels,
+                              pixels + (y + ty) * kScreenWidth + x, transparent);
+    }
+  } else {
+    for (int ty = fromY; ty < toY; ++ty) {
+      const uint32_t* source = tile.pixels.data() + static_cast<size_t>(ty) * tile.width;
+      uint32_t* target = pixels + (y + ty) * kScreenWidth + x;
+      CopyRow(source + fromX, target + fromX, toX - fromX, transparent);
     }
   }
   MarkDrawn();
