@@ -97,6 +97,18 @@ inline void CopyRow(const uint32_t* __restrict source, uint32_t* __restrict targ
   for (int i = 0; i < kCount; ++i) target[i] = Blend(source[i], target[i]);
 }
 
+// For each byte of a glyph row, a mask per pixel (all ones where the ink is): a row of text is
+// then drawn as one vector blend of the two colours instead of a choice per pixel.
+using InkMasks = std::array<std::array<uint32_t, kCellSize>, 256>;
+constexpr InkMasks MakeInkMasks() {
+  InkMasks masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int x = 0; x < kCellSize; ++x) masks[bits][x] = (bits & (0x80 >> x)) ? ~0u : 0u;
+  }
+  return masks;
+}
+constexpr InkMasks kInkMasks = MakeInkMasks();
+
 void DrawCharacter(int row, int column, char c) {
   if (!InsideText(row, column)) return;
   Page& page = Work();
@@ -109,9 +121,8 @@ void DrawCharacter(int row, int column, char c) {
   const int top = (row - 1) * kCellSize;
   for (int y = 0; y < kCellSize; ++y) {
     uint32_t* line = page.pixels.data() + (top + y) * kScreenWidth + left;
-    for (int x = 0; x < kCellSize; ++x) {
-      line[x] = (glyph[y] & (0x80 >> x)) ? foreground : background;
-    }
+    const std::array<uint32_t, kCellSize>& ink = kInkMasks[glyph[y]];
+    for (int x = 0; x < kCellSize; ++x) line[x] = (foreground & ink[x]) | (background & ~ink[x]);
   }
 }
 
