@@ -10,8 +10,8 @@ namespace {
 
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
-// How long one wait for input lasts before the quit flag is looked at again.
-constexpr int kWaitSliceMs = 250;
+// A wait for input sleeps until a key or the quit request comes, never waking on a clock.
+constexpr int kUntilKeyOrQuit = -1;
 
 // The window was closed (or a headless script ran out of keys): the game ends here.
 void QuitWhenAsked() {
@@ -22,7 +22,7 @@ void QuitWhenAsked() {
 void WaitForQueuedKey() {
   PresentVisiblePage();
   QuitWhenAsked();
-  while (!PlatformWaitForKey(kWaitSliceMs)) QuitWhenAsked();
+  while (!PlatformWaitForKey(kUntilKeyOrQuit)) QuitWhenAsked();
   QuitWhenAsked();
 }
 
