@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
+#include "platform/sdl_mixer.h"
 #include "platform/sdl_window.h"
 
 namespace {
@@ -14,6 +15,10 @@ bool quitRequested = false;
 
 // Acts on one event; returns whether it queued a key.
 bool HandleEvent(const SDL_Event& event) {
+  if (IsQuietCheck(event)) {
+    CloseAudioDeviceWhenQuiet();
+    return false;
+  }
   const EventOutcome outcome = TranslateEvent(event, !keyQueue.empty(), translation);
   if (outcome.toggleFullscreen) ToggleFullscreen();
   if (outcome.repaint) RepaintWindow();

@@ -1,5 +1,8 @@
 // The SDL mixer backend on SDL's dummy audio driver, with sound files written by the test.
+#include "platform/sdl_mixer.h"
+
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -126,6 +129,32 @@ TEST_F(MixerTest, SamplesPlayOnChannelsThatStaleHandlesCannotClaim) {
   EXPECT_FALSE(PlatformChannelPlaying(0));
   PlatformChannelStop(0);
   PlatformSampleFree(0);
+}
+
+TEST_F(MixerTest, TheDeviceClosesWhenAllIsQuietAndOpensForTheNextSound) {
+  ASSERT_TRUE(PlatformSoundInit());
+  const int sample = PlatformSampleLoad(Path("beep.wav").c_str());
+  ASSERT_GT(sample, 0);
+  const int channel = PlatformSamplePlay(sample);
+  ASSERT_GT(channel, 0);
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  // While a sound plays the device stays open.
+  CloseAudioDeviceWhenQuiet();
+  EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+  EXPECT_TRUE(PlatformChannelPlaying(channel));
+
+  PlatformChannelStop(channel);
+  CloseAudioDeviceWhenQuiet();
+  EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0);
+  EXPECT_FALSE(PlatformChannelPlaying(channel));
+
+  // The loaded sample plays again on a device opened for it.
+  const int again = PlatformSamplePlay(sample);
+  ASSERT_GT(again, 0);
+  EXPECT_TRUE(PlatformChannelPlaying(again));
+  EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
 }
 
 TEST_F(MixerTest, SongsLoadThroughTheSoundFontAndStopAndFree) {
