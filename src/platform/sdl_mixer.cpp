@@ -1,5 +1,5 @@
-// The SDL mixer: WAV samples on numbered channels, MIDI songs through FluidSynth, and the audio
-// device opened only while something sounds.
+// The SDL mixer: WAV samples on numbered channels, songs (rendered loops, or MIDI through
+// FluidSynth), and the audio device opened only while something sounds.
 #include "platform/sdl_mixer.h"
 
 #include <SDL.h>
@@ -97,6 +97,18 @@ void CloseDevice() {
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   deviceOpen = false;
+}
+
+// The build renders each MIDI song into an Ogg Vorbis loop beside it. Decoding that costs a
+// fraction of synthesizing the song, and the soundfont is then never read; a song without one
+// (or a file that will not load) is synthesized as before.
+Mix_Music* LoadRenderedSong(const char* path) {
+  std::filesystem::path rendered(path);
+  if (rendered.extension() != ".mid") return nullptr;
+  rendered.replace_extension(".ogg");
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(rendered, error)) return nullptr;
+  return Mix_LoadMUS(rendered.c_str());
 }
 
 void UseFirstSoundFont() {
@@ -199,7 +211,8 @@ void PlatformSampleFree(int sample) {
 int PlatformSongLoad(const char* path) {
   if (!mixerOpen || !OpenDevice()) return 0;
   ExpectQuiet();
-  Mix_Music* song = Mix_LoadMUS(path);
+  Mix_Music* song = LoadRenderedSong(path);
+  if (song == nullptr) song = Mix_LoadMUS(path);
   if (song == nullptr) return 0;
   songs.push_back(song);
   songVolumes.push_back(kGameVolumeMax);

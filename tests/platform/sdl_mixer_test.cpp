@@ -182,6 +182,27 @@ TEST_F(MixerTest, SongsLoadThroughTheSoundFontAndStopAndFree) {
   EXPECT_GT(next, song);
 }
 
+// The build's own rendered songs sit in sounds/ of the build folder, the tests' working folder.
+TEST_F(MixerTest, ASongRenderedBesideItsMidiFileIsPlayedInsteadOfSynthesized) {
+  ASSERT_TRUE(PlatformSoundInit());
+  if (!fs::exists("sounds/1.ogg")) GTEST_SKIP() << "the songs were not rendered in this build";
+  const int rendered = PlatformSongLoad("sounds/1.mid");
+  ASSERT_GT(rendered, 0);
+  ASSERT_TRUE(PlatformSongPlay(rendered));
+  EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_OGG);
+  PlatformSongStop(rendered);
+  PlatformSongFree(rendered);
+
+  // A broken rendering falls back to the MIDI file.
+  if (!SoundFontInstalled()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  Write("tune.ogg", "OggS and nothing else");
+  const int synthesized = PlatformSongLoad(Path("tune.mid").c_str());
+  ASSERT_GT(synthesized, 0);
+  ASSERT_TRUE(PlatformSongPlay(synthesized));
+  EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
+  PlatformSongStop(synthesized);
+}
+
 TEST_F(MixerTest, WithoutAnAudioDeviceSoundStaysOff) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   EXPECT_FALSE(PlatformSoundInit());
