@@ -17,6 +17,10 @@
 namespace {
 
 constexpr int kMixRate = 44100;
+// Frames the mixer fills at a time: about 93 ms. Each fill wakes the process, so fewer, larger
+// fills keep a playing song cheap (half the processor time of 2,048-frame fills), at a delay
+// before an effect sounds that a turn-based game does not feel.
+constexpr int kDeviceFrames = 4096;
 constexpr int kChannels = 32;
 constexpr int kGameVolumeMax = 256;
 
@@ -84,7 +88,7 @@ void ExpectQuiet(int = 0) {
 
 bool OpenDevice() {
   if (deviceOpen) return true;
-  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, kDeviceFrames) != 0) return false;
   Mix_AllocateChannels(kChannels);
   Mix_ChannelFinished(ExpectQuiet);
   deviceOpen = true;
