@@ -2,9 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/records.h"
 #include "items/catalogue.h"
+#include "platform/platform.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "presentation/tile_view.h"
@@ -57,5 +59,17 @@ void BM_DrawView(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawView)->Unit(benchmark::kMicrosecond);
+
+// The yardstick for the redraw: copying one whole page, which no redraw can beat by much.
+void BM_FrameCopy(benchmark::State& state) {
+  const std::vector<uint32_t> from(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0x123456);
+  std::vector<uint32_t> to(from.size());
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

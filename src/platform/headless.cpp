@@ -23,6 +23,7 @@ int nextHandle = 1;
 std::set<int> playingChannels;
 HeadlessWaitHook waitHook = nullptr;
 HeadlessPauseHook pauseHook = nullptr;
+int64_t pausedMs = 0;
 
 void Log(const std::string& line) { soundLog.push_back(line); }
 
@@ -86,7 +87,10 @@ bool PlatformQuitRequested() { return quitRequested; }
 
 void PlatformPause(int ms) {
   if (pauseHook != nullptr) pauseHook(ms);
+  if (ms > 0) pausedMs += ms;
 }
+
+int64_t HeadlessPausedMs() { return pausedMs; }
 
 bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width, int& height) {
   return LoadBitmapFile(path, pixels, width, height);

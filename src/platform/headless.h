@@ -33,6 +33,10 @@ void HeadlessFinishSounds();
 // A fresh mixer: empty log, nothing playing, handles counted from 1 again, sound working.
 void HeadlessResetSound();
 
+// The milliseconds of every pause so far, added up: the headless backend never sleeps, but a
+// pause still lasts its whole time on this clock, whatever keys are queued.
+int64_t HeadlessPausedMs();
+
 // A program that plays the game by itself (the soak player) hears of every wait for a key and
 // every pause before the backend answers it, so it can queue the key a player would press there.
 using HeadlessWaitHook = void (*)(int timeoutMs);

@@ -17,13 +17,15 @@ void PlatformCloseWindow();
 // Keyboard. Keys are the game's key texts: one character, or "\xff" followed by a scan code
 // letter for the extended keys (arrows, Home, PgUp, End, PgDn, F12).
 // Pumps pending events and waits up to timeoutMs for a key to be queued. Returns whether one is.
+// A negative timeout waits as long as it takes: until a key is queued or the quit request comes.
 bool PlatformWaitForKey(int timeoutMs);
 // Takes the oldest queued key; false when none is queued.
 bool PlatformTakeKey(std::string& key);
 // True once the player closed the window (or a headless script ran out): the game must end.
 bool PlatformQuitRequested();
 
-// Pauses up to ms milliseconds, still handling window events; returns early on a key.
+// Pauses for ms milliseconds, still handling window events. Keys pressed meanwhile stay queued
+// and do not shorten the pause; only the quit request ends it early.
 void PlatformPause(int ms);
 
 // Reads a BMP file into 0x00RRGGBB pixels. False (and nothing changed) when missing or malformed.

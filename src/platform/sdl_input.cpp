@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
+#include "platform/sdl_mixer.h"
 #include "platform/sdl_window.h"
 
 namespace {
@@ -14,6 +15,10 @@ bool quitRequested = false;
 
 // Acts on one event; returns whether it queued a key.
 bool HandleEvent(const SDL_Event& event) {
+  if (IsQuietCheck(event)) {
+    CloseAudioDeviceWhenQuiet();
+    return false;
+  }
   const EventOutcome outcome = TranslateEvent(event, !keyQueue.empty(), translation);
   if (outcome.toggleFullscreen) ToggleFullscreen();
   if (outcome.repaint) RepaintWindow();
@@ -30,19 +35,27 @@ bool HandlePendingEvents() {
   return queued;
 }
 
-// Sleeps on the event queue until an event queues a key, the quit request comes or ms have
-// passed. Returns whether a key was queued meanwhile.
-bool WaitForNewKey(int ms) {
-  if (HandlePendingEvents()) return true;
+// Sleeps on the event queue until ms have passed (for ever when ms is negative) or the quit
+// request comes, and, when untilKey is set, until an event queues a key. Returns whether a key
+// was queued meanwhile.
+bool WaitOnEvents(int ms, bool untilKey) {
+  bool queued = HandlePendingEvents();
+  if (queued && untilKey) return true;
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(ms < 0 ? 0 : ms);
   while (!quitRequested) {
-    const Uint64 now = SDL_GetTicks64();
-    if (now >= deadline) break;
+    int timeout = -1;
+    if (ms >= 0) {
+      const Uint64 now = SDL_GetTicks64();
+      if (now >= deadline) break;
+      timeout = static_cast<int>(deadline - now);
+    }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now)) == 0) continue;
-    if (HandleEvent(event) || HandlePendingEvents()) return true;
+    if (SDL_WaitEventTimeout(&event, timeout) == 0) continue;
+    queued = HandleEvent(event) || queued;
+    queued = HandlePendingEvents() || queued;
+    if (queued && untilKey) return true;
   }
-  return false;
+  return queued;
 }
 
 bool EventsRunning() { return SDL_WasInit(SDL_INIT_EVENTS) != 0; }
@@ -52,7 +65,7 @@ bool EventsRunning() { return SDL_WasInit(SDL_INIT_EVENTS) != 0; }
 bool PlatformWaitForKey(int timeoutMs) {
   if (!EventsRunning()) return !keyQueue.empty();
   if (keyQueue.empty()) {
-    WaitForNewKey(timeoutMs);
+    WaitOnEvents(timeoutMs, true);
   } else {
     HandlePendingEvents();
   }
@@ -74,5 +87,5 @@ void PlatformPause(int ms) {
     SDL_Delay(static_cast<Uint32>(ms < 0 ? 0 : ms));
     return;
   }
-  WaitForNewKey(ms);
+  WaitOnEvents(ms < 0 ? 0 : ms, false);
 }

@@ -1,9 +1,13 @@
-// The SDL mixer: WAV samples on numbered channels and MIDI songs through FluidSynth.
+// The SDL mixer: WAV samples on numbered channels, songs (rendered loops, or MIDI through
+// FluidSynth), and the audio device opened only while something sounds.
+#include "platform/sdl_mixer.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -13,6 +17,10 @@
 namespace {
 
 constexpr int kMixRate = 44100;
+// Frames the mixer fills at a time: about 93 ms. Each fill wakes the process, so fewer, larger
+// fills keep a playing song cheap (half the processor time of 2,048-frame fills), at a delay
+// before an effect sounds that a turn-based game does not feel.
+constexpr int kDeviceFrames = 4096;
 constexpr int kChannels = 32;
 constexpr int kGameVolumeMax = 256;
 
@@ -25,6 +33,12 @@ constexpr std::array<const char*, 7> kSoundFonts = {
 };
 
 bool mixerOpen = false;
+// The audio device is closed while nothing sounds: open, its thread wakes 43 times a second to
+// mix silence. It closes after a quiet second, so a fight's effects do not open it each time.
+bool deviceOpen = false;
+constexpr Uint32 kQuietBeforeClosingMs = 1000;
+Uint32 quietEventType = 0;
+std::atomic<bool> quietCheckPending = false;
 
 // Handles are 1 + the index into these tables; a freed slot becomes null and is never reused,
 // so a stale handle the game still holds finds nothing.
@@ -54,6 +68,53 @@ Mix_Music* Song(int handle) {
   return songs[handle - 1];
 }
 
+Uint32 PushQuietEvent(Uint32, void*) {
+  quietCheckPending = false;
+  SDL_Event event{};
+  event.type = quietEventType;
+  SDL_PushEvent(&event);
+  return 0;
+}
+
+// Called on the audio thread when an effect ends, and wherever a sound is stopped: a second
+// later the main thread looks whether everything is quiet (see CloseAudioDeviceWhenQuiet).
+void ExpectQuiet(int = 0) {
+  if (quietEventType != 0 && !quietCheckPending.exchange(true)) {
+    if (SDL_AddTimer(kQuietBeforeClosingMs, PushQuietEvent, nullptr) == 0) {
+      quietCheckPending = false;
+    }
+  }
+}
+
+bool OpenDevice() {
+  if (deviceOpen) return true;
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, kDeviceFrames) != 0) return false;
+  Mix_AllocateChannels(kChannels);
+  Mix_ChannelFinished(ExpectQuiet);
+  deviceOpen = true;
+  return true;
+}
+
+void CloseDevice() {
+  if (!deviceOpen) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  deviceOpen = false;
+}
+
+// The build renders each MIDI song into an Ogg Vorbis loop beside it. Decoding that costs a
+// fraction of synthesizing the song, and the soundfont is then never read; a song without one
+// (or a file that will not load) is synthesized as before.
+Mix_Music* LoadRenderedSong(const char* path) {
+  std::filesystem::path rendered(path);
+  if (rendered.extension() != ".mid") return nullptr;
+  rendered.replace_extension(".ogg");
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(rendered, error)) return nullptr;
+  return Mix_LoadMUS(rendered.c_str());
+}
+
 void UseFirstSoundFont() {
   for (const char* path : kSoundFonts) {
     std::error_code error;
@@ -68,23 +129,36 @@ void UseFirstSoundFont() {
 
 bool PlatformSoundInit() {
   if (mixerOpen) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
   UseFirstSoundFont();
   Mix_Init(MIX_INIT_MID);
-  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Opened once to learn that sound works, then left to close when the quiet is noticed.
+  if (!OpenDevice()) {
     Mix_Quit();
     return false;
   }
-  Mix_AllocateChannels(kChannels);
+  if (quietEventType == 0) quietEventType = SDL_RegisterEvents(1);
+  if (quietEventType == static_cast<Uint32>(-1)) quietEventType = 0;
   channelPlays.fill(0);
   mixerOpen = true;
+  ExpectQuiet();
   return true;
+}
+
+bool IsQuietCheck(const SDL_Event& event) {
+  return quietEventType != 0 && event.type == quietEventType;
+}
+
+void CloseAudioDeviceWhenQuiet() {
+  if (!mixerOpen || !deviceOpen) return;
+  if (Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) return;
+  CloseDevice();
 }
 
 void PlatformSoundClose() {
   if (!mixerOpen) return;
   Mix_HaltMusic();
-  Mix_HaltChannel(-1);
+  if (deviceOpen) Mix_HaltChannel(-1);
   for (Mix_Music* song : songs) {
     if (song != nullptr) Mix_FreeMusic(song);
   }
@@ -96,14 +170,16 @@ void PlatformSoundClose() {
   samples.clear();
   playingSong = 0;
   mixerOpen = false;
-  Mix_CloseAudio();
+  CloseDevice();
   // The audio subsystem stays up, like the video one (see PlatformCloseWindow): shutting it down
   // would unload the sound server's library before the leak check.
   Mix_Quit();
 }
 
 int PlatformSampleLoad(const char* path) {
-  if (!mixerOpen) return 0;
+  // Loading converts the sound to the device's format, which only an open device tells.
+  if (!mixerOpen || !OpenDevice()) return 0;
+  ExpectQuiet();
   Mix_Chunk* sample = Mix_LoadWAV(path);
   if (sample == nullptr) return 0;
   samples.push_back(sample);
@@ -112,7 +188,7 @@ int PlatformSampleLoad(const char* path) {
 
 int PlatformSamplePlay(int sample) {
   Mix_Chunk* chunk = Sample(sample);
-  if (!mixerOpen || chunk == nullptr) return 0;
+  if (!mixerOpen || chunk == nullptr || !OpenDevice()) return 0;
   const int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0 || channel >= kChannels) return 0;
   // Wrapping after two billion plays is harmless: only the latest play's handle matters.
@@ -121,11 +197,11 @@ int PlatformSamplePlay(int sample) {
 }
 
 bool PlatformChannelPlaying(int channel) {
-  return CurrentChannel(channel) && Mix_Playing(ChannelOf(channel)) != 0;
+  return CurrentChannel(channel) && deviceOpen && Mix_Playing(ChannelOf(channel)) != 0;
 }
 
 void PlatformChannelStop(int channel) {
-  if (CurrentChannel(channel)) Mix_HaltChannel(ChannelOf(channel));
+  if (CurrentChannel(channel) && deviceOpen) Mix_HaltChannel(ChannelOf(channel));
 }
 
 void PlatformSampleFree(int sample) {
@@ -137,8 +213,10 @@ void PlatformSampleFree(int sample) {
 }
 
 int PlatformSongLoad(const char* path) {
-  if (!mixerOpen) return 0;
-  Mix_Music* song = Mix_LoadMUS(path);
+  if (!mixerOpen || !OpenDevice()) return 0;
+  ExpectQuiet();
+  Mix_Music* song = LoadRenderedSong(path);
+  if (song == nullptr) song = Mix_LoadMUS(path);
   if (song == nullptr) return 0;
   songs.push_back(song);
   songVolumes.push_back(kGameVolumeMax);
@@ -147,7 +225,7 @@ int PlatformSongLoad(const char* path) {
 
 bool PlatformSongPlay(int song) {
   Mix_Music* music = Song(song);
-  if (!mixerOpen || music == nullptr) return false;
+  if (!mixerOpen || music == nullptr || !OpenDevice()) return false;
   // The mixer plays one song at a time; starting one ends the one before.
   Mix_VolumeMusic(songVolumes[song - 1] * MIX_MAX_VOLUME / kGameVolumeMax);
   if (Mix_PlayMusic(music, -1) != 0) return false;
@@ -159,6 +237,7 @@ void PlatformSongStop(int song) {
   if (!mixerOpen || Song(song) == nullptr || song != playingSong) return;
   Mix_HaltMusic();
   playingSong = 0;
+  ExpectQuiet();
 }
 
 void PlatformSongFree(int song) {

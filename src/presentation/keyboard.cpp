@@ -11,8 +11,8 @@ namespace {
 
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
-// How long one wait for input lasts before the quit flag is looked at again.
-constexpr int kWaitSliceMs = 250;
+// A wait for input sleeps until a key or the quit request comes, never waking on a clock.
+constexpr int kUntilKeyOrQuit = -1;
 
 const KeySource* keys = &kPlatformKeys;
 
@@ -25,7 +25,7 @@ void QuitWhenAsked() {
 void WaitForQueuedKey() {
   PresentVisiblePage();
   QuitWhenAsked();
-  while (!keys->waitForKey(kWaitSliceMs)) QuitWhenAsked();
+  while (!keys->waitForKey(kUntilKeyOrQuit)) QuitWhenAsked();
   QuitWhenAsked();
 }
 

@@ -1,7 +1,10 @@
 // The explored-level map painter shared by the mini-map and the full map screen.
 #include "presentation/mini_map.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/records.h"
 #include "presentation/screen.h"
@@ -57,6 +60,27 @@ void DrawSeenCell(int scale, int x, int y, int originX, int originY, int half) {
   if (level.floorItems[cell].category > 0) DrawMapDot(cx, cy, kItemColour, half);
 }
 
+// What the square of cell (x, y) leaves on top: black unexplored, the item over the terrain.
+MapColour LastPaint(int x, int y) {
+  const int cell = Cell(x, y);
+  if (level.seen[cell] != 1) return {true, kUnexploredColour};
+  if (level.floorItems[cell].category > 0) return {true, kItemColour};
+  return ColourOf(level.tiles[cell]);
+}
+
+// The colour of the latest square that paints among the cells of the column and row ranges
+// (first, last), or magenta (see-through) when none does.
+uint32_t TopColour(const std::array<MapColour, kLevelSize * kLevelSize>& last,
+                   std::pair<int, int> columns, std::pair<int, int> rows) {
+  for (int x = columns.second; x >= columns.first; --x) {
+    for (int y = rows.second; y >= rows.first; --y) {
+      const MapColour& colour = last[x * kLevelSize + y];
+      if (colour.drawn) return colour.colour;
+    }
+  }
+  return kTransparent;
+}
+
 void DrawCharacterDot(int scale, int originX, int originY, int half) {
   DrawMapDot(originX + scale * hero.x, originY + scale * hero.y, kCharacterColour, half);
 }
@@ -72,12 +96,29 @@ void DrawMapCell(int scale, int x, int y, int originX, int originY, int half) {
   DrawCharacterDot(scale, originX, originY, half);
 }
 
-// The character's square is painted after every cell, so only its last painting shows: drawing
-// it once at the end leaves the same pixels at a fraction of the cost.
+// The squares overlap their neighbours and are painted x by x, each column top to bottom, so a
+// pixel shows the last square over it that paints anything: looking for that one square per
+// pixel gives the same picture as painting all 6,400 squares in turn, at a fraction of the cost.
+// The character's square is painted after every cell, so it goes on top once at the end.
 void DrawExploredMap(int scale, int originX, int originY, int half) {
+  std::array<MapColour, kLevelSize * kLevelSize> last{};
   for (int x = 0; x < kLevelSize; ++x) {
-    for (int y = 0; y < kLevelSize; ++y) DrawSeenCell(scale, x, y, originX, originY, half);
+    for (int y = 0; y < kLevelSize; ++y) last[x * kLevelSize + y] = LastPaint(x, y);
   }
+  const int side = scale * (kLevelSize - 1) + 2 * half + 1;
+  // The cells whose squares cover each pixel column (and row), the same along both axes.
+  std::vector<std::pair<int, int>> covering(side);
+  for (int p = 0; p < side; ++p) {
+    covering[p] = {std::max((p - 2 * half + scale - 1) / scale, 0),
+                   std::min(p / scale, kLevelSize - 1)};
+  }
+  Image squares = CreateImage(side, side);
+  for (int py = 0; py < side; ++py) {
+    for (int px = 0; px < side; ++px) {
+      squares.pixels[py * side + px] = TopColour(last, covering[px], covering[py]);
+    }
+  }
+  DrawTile(squares, originX - half, originY - half, true);
   DrawCharacterDot(scale, originX, originY, half);
 }
 

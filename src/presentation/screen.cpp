@@ -68,6 +68,47 @@ void FillSpan(int x1, int y1, int x2, int y2, uint32_t colour) {
   }
 }
 
+constexpr int kTileRowPixels = 16;
+
+// A picture's pixel over the page's: magenta lets the page show through. Written as a mask so
+// that whole rows become vector blends, where a skipped store would cost a branch per pixel.
+inline uint32_t Blend(uint32_t picture, uint32_t page) {
+  const uint32_t through = 0u - static_cast<uint32_t>(picture == kTransparent);
+  return (page & through) | (picture & ~through);
+}
+
+// Copies a row of pixels onto the page, with or without transparency.
+inline void CopyRow(const uint32_t* __restrict source, uint32_t* __restrict target, int count,
+                    bool transparent) {
+  if (!transparent) {
+    std::copy(source, source + count, target);
+    return;
+  }
+  for (int i = 0; i < count; ++i) target[i] = Blend(source[i], target[i]);
+}
+
+template <int kCount>
+inline void CopyRow(const uint32_t* __restrict source, uint32_t* __restrict target,
+                    bool transparent) {
+  if (!transparent) {
+    for (int i = 0; i < kCount; ++i) target[i] = source[i];
+    return;
+  }
+  for (int i = 0; i < kCount; ++i) target[i] = Blend(source[i], target[i]);
+}
+
+// For each byte of a glyph row, a mask per pixel (all ones where the ink is): a row of text is
+// then drawn as one vector blend of the two colours instead of a choice per pixel.
+using InkMasks = std::array<std::array<uint32_t, kCellSize>, 256>;
+constexpr InkMasks MakeInkMasks() {
+  InkMasks masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int x = 0; x < kCellSize; ++x) masks[bits][x] = (bits & (0x80 >> x)) ? ~0u : 0u;
+  }
+  return masks;
+}
+constexpr InkMasks kInkMasks = MakeInkMasks();
+
 void DrawCharacter(int row, int column, char c) {
   if (!InsideText(row, column)) return;
   Page& page = Work();
@@ -80,9 +121,8 @@ void DrawCharacter(int row, int column, char c) {
   const int top = (row - 1) * kCellSize;
   for (int y = 0; y < kCellSize; ++y) {
     uint32_t* line = page.pixels.data() + (top + y) * kScreenWidth + left;
-    for (int x = 0; x < kCellSize; ++x) {
-      line[x] = (glyph[y] & (0x80 >> x)) ? foreground : background;
-    }
+    const std::array<uint32_t, kCellSize>& ink = kInkMasks[glyph[y]];
+    for (int x = 0; x < kCellSize; ++x) line[x] = (foreground & ink[x]) | (background & ~ink[x]);
   }
 }
 
@@ -235,12 +275,18 @@ void DrawTile(const Image& tile, int x, int y, bool transparent) {
   const int toX = std::min(tile.width, kScreenWidth - x);
   const int toY = std::min(tile.height, kScreenHeight - y);
   uint32_t* pixels = Work().pixels.data();
-  for (int ty = fromY; ty < toY; ++ty) {
-    const uint32_t* source = tile.pixels.data() + static_cast<size_t>(ty) * tile.width;
-    uint32_t* target = pixels + (y + ty) * kScreenWidth + x;
-    for (int tx = fromX; tx < toX; ++tx) {
-      if (transparent && source[tx] == kTransparent) continue;
-      target[tx] = source[tx];
+  // The view's pictures are whole 16-pixel rows; a row of known width unrolls into a few vector
+  // moves instead of a call per row.
+  if (fromX == 0 && toX == kTileRowPixels && tile.width == kTileRowPixels) {
+    for (int ty = fromY; ty < toY; ++ty) {
+      CopyRow<kTileRowPixels>(tile.pixels.data() + static_cast<size_t>(ty) * kTileRowPixels,
+                              pixels + (y + ty) * kScreenWidth + x, transparent);
+    }
+  } else {
+    for (int ty = fromY; ty < toY; ++ty) {
+      const uint32_t* source = tile.pixels.data() + static_cast<size_t>(ty) * tile.width;
+      uint32_t* target = pixels + (y + ty) * kScreenWidth + x;
+      CopyRow(source + fromX, target + fromX, toX - fromX, transparent);
     }
   }
   MarkDrawn();

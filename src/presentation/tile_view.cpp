@@ -1,6 +1,8 @@
 // The tile view: the 40x21 cells around the character, and the redraw of the play screen.
 #include "presentation/tile_view.h"
 
+#include <array>
+
 #include "core/geometry.h"
 #include "core/records.h"
 #include "core/sight.h"
@@ -20,8 +22,25 @@ namespace {
 constexpr int kHiddenPage = 1;
 constexpr int kShownPage = 0;
 
+// The monster slot standing on each cell of the view, as MonsterAt gives it (the lowest slot
+// first), filled once per redraw: asking every slot for every cell costs more than the drawing.
+using ViewSlots = std::array<int, kViewColumns * kViewRows>;
+
+ViewSlots SlotsInView(CellPos origin) {
+  ViewSlots slots{};
+  for (int slot = kMonsterSlots; slot >= 1; --slot) {
+    const Monster& monster = level.monsters[slot - 1];
+    const int i = monster.x - origin.x;
+    const int j = monster.y - origin.y;
+    if (monster.kind > 0 && i >= 0 && i < kViewColumns && j >= 0 && j < kViewRows) {
+      slots[i * kViewRows + j] = slot;
+    }
+  }
+  return slots;
+}
+
 // One cell of the view: terrain, found trap, item, monster in sight, and the shade over it.
-void DrawViewCell(int cx, int cy, int px, int py, int radius) {
+void DrawViewCell(int cx, int cy, int px, int py, int radius, int slot) {
   const int cell = Cell(cx, cy);
   if (level.visible[cell] != 1) {
     DrawPicture(MapPicture(kNotInViewTile), px, py, false);
@@ -43,7 +62,6 @@ void DrawViewCell(int cx, int cy, int px, int py, int radius) {
     DrawPicture(inSight ? ItemPicture(floor) : MapPicture(kItemMarkerTile), px, py, true);
   }
 
-  const int slot = MonsterAt(cx, cy);
   if (slot != 0 && inSight) {
     const Monster& monster = level.monsters[slot - 1];
     DrawPicture(MonsterPicture(monster.kind), px, py, true);
@@ -62,10 +80,12 @@ void DrawView() {
   SetPages(kHiddenPage, kShownPage);
   const int radius = SightRadius();
   const CellPos origin = ViewOrigin(hero.x, hero.y);
+  const ViewSlots slots = SlotsInView(origin);
   BeginPictureBatch();
   for (int i = 0; i < kViewColumns; ++i) {
     for (int j = 0; j < kViewRows; ++j) {
-      DrawViewCell(origin.x + i, origin.y + j, kTileSize * i, kTileSize * j, radius);
+      DrawViewCell(origin.x + i, origin.y + j, kTileSize * i, kTileSize * j, radius,
+                   slots[i * kViewRows + j]);
     }
   }
 

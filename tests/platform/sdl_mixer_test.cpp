@@ -1,5 +1,8 @@
 // The SDL mixer backend on SDL's dummy audio driver, with sound files written by the test.
+#include "platform/sdl_mixer.h"
+
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -128,6 +131,32 @@ TEST_F(MixerTest, SamplesPlayOnChannelsThatStaleHandlesCannotClaim) {
   PlatformSampleFree(0);
 }
 
+TEST_F(MixerTest, TheDeviceClosesWhenAllIsQuietAndOpensForTheNextSound) {
+  ASSERT_TRUE(PlatformSoundInit());
+  const int sample = PlatformSampleLoad(Path("beep.wav").c_str());
+  ASSERT_GT(sample, 0);
+  const int channel = PlatformSamplePlay(sample);
+  ASSERT_GT(channel, 0);
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  // While a sound plays the device stays open.
+  CloseAudioDeviceWhenQuiet();
+  EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+  EXPECT_TRUE(PlatformChannelPlaying(channel));
+
+  PlatformChannelStop(channel);
+  CloseAudioDeviceWhenQuiet();
+  EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0);
+  EXPECT_FALSE(PlatformChannelPlaying(channel));
+
+  // The loaded sample plays again on a device opened for it.
+  const int again = PlatformSamplePlay(sample);
+  ASSERT_GT(again, 0);
+  EXPECT_TRUE(PlatformChannelPlaying(again));
+  EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+}
+
 TEST_F(MixerTest, SongsLoadThroughTheSoundFontAndStopAndFree) {
   ASSERT_TRUE(PlatformSoundInit());
   EXPECT_EQ(PlatformSongLoad(Path("missing.mid").c_str()), 0);
@@ -151,6 +180,27 @@ TEST_F(MixerTest, SongsLoadThroughTheSoundFontAndStopAndFree) {
   // A second song gets a handle of its own, never the freed one.
   const int next = PlatformSongLoad(Path("tune.mid").c_str());
   EXPECT_GT(next, song);
+}
+
+// The build's own rendered songs sit in sounds/ of the build folder, the tests' working folder.
+TEST_F(MixerTest, ASongRenderedBesideItsMidiFileIsPlayedInsteadOfSynthesized) {
+  ASSERT_TRUE(PlatformSoundInit());
+  if (!fs::exists("sounds/1.ogg")) GTEST_SKIP() << "the songs were not rendered in this build";
+  const int rendered = PlatformSongLoad("sounds/1.mid");
+  ASSERT_GT(rendered, 0);
+  ASSERT_TRUE(PlatformSongPlay(rendered));
+  EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_OGG);
+  PlatformSongStop(rendered);
+  PlatformSongFree(rendered);
+
+  // A broken rendering falls back to the MIDI file.
+  if (!SoundFontInstalled()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  Write("tune.ogg", "OggS and nothing else");
+  const int synthesized = PlatformSongLoad(Path("tune.mid").c_str());
+  ASSERT_GT(synthesized, 0);
+  ASSERT_TRUE(PlatformSongPlay(synthesized));
+  EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
+  PlatformSongStop(synthesized);
 }
 
 TEST_F(MixerTest, WithoutAnAudioDeviceSoundStaysOff) {

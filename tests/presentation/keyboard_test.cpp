@@ -44,6 +44,14 @@ TEST_F(Keyboard, EveryWayOfReadingEndsTheGameWhenInputStops) {
   }
 }
 
+TEST_F(Keyboard, PausesLastTheirWholeTimeAndLeaveKeysQueued) {
+  HeadlessPushKeys({"a", "b"});
+  const int64_t before = HeadlessPausedMs();
+  for (int step = 0; step < 3; ++step) Pause(10);
+  EXPECT_EQ(HeadlessPausedMs() - before, 30);
+  EXPECT_EQ(HeadlessKeysLeft(), 2);
+}
+
 TEST_F(Keyboard, WaitingShowsTheVisiblePageOnlyWhenItChanged) {
   HeadlessSetQuitWhenKeysRunOut(false);
   PrintText("Ready", false);
