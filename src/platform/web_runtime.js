@@ -7,9 +7,18 @@ var murk = {
   // with the page are unpacked into it at every start and never stored.
   home: '/murkhollow',
   shippedFolders: ['gfx', 'sounds'],
-    // Read by the browser tests and measurements: frames drawn, when (on the page's clock), when the
-  // last key came, and how often the game sat down to wait for a key.
-  stats: { presents: 0, firstPresent: 0, lastPresent: 0, lastKey: 0, keyWaits: 0, waitingForKey: false },
+    // Read by the browser tests and measurements: frames drawn, when (on the page's clock) the last
+  // was drawn and then painted, when the last key came, and how often the game sat down to wait
+  // for a key.
+  stats: {
+    presents: 0,
+    firstPresent: 0,
+    lastPresent: 0,
+    lastFrame: 0,
+    lastKey: 0,
+    keyWaits: 0,
+    waitingForKey: false,
+  },
 
   page(what, ...args) {
     const page = Module['murkPage'];
@@ -65,18 +74,26 @@ murk.files = {
     }
   },
 
+  // The downloads start as soon as the program's script runs, beside the compiling of the code.
+  start() {
+    murk.files.pack = murk.files.download('files.tar.gz');
+    murk.files.songs = fetch('songs.json')
+      .then((response) => (response.ok ? response.json() : []))
+      .catch((error) => {
+        console.warn('Murkhollow plays without music:', error);
+        return [];
+      });
+    // A failed download is reported by load(), not as an unhandled rejection in between.
+    murk.files.pack.catch(() => {});
+  },
+
   async load() {
     FS.mkdir(murk.home);
     murk.saves.mount();
     await murk.saves.sync(true);
-    murk.files.unpack(await murk.files.download('files.tar.gz'), murk.home);
+    murk.files.unpack(await murk.files.pack, murk.home);
     FS.chdir(murk.home);
-    try {
-      const response = await fetch('songs.json');
-      if (response.ok) murk.audio.songNames = new Set(await response.json());
-    } catch (error) {
-      console.warn('Murkhollow plays without music:', error);
-    }
+    murk.audio.songNames = new Set(await murk.files.songs);
     murk.saves.signature = murk.saves.list();
   },
 };
@@ -149,6 +166,7 @@ murk.screen = {
     murk.stats.presents++;
     murk.stats.lastPresent = performance.now();
     if (murk.stats.presents === 1) murk.stats.firstPresent = murk.stats.lastPresent;
+    requestAnimationFrame(() => (murk.stats.lastFrame = performance.now()));
   },
 
   close() {
@@ -213,6 +231,7 @@ murk.audio = {
   playingSong: 0,
   songSource: null,
   songGain: null,
+  settleTimer: 0,
 
   init() {
     murk.audio.open = typeof AudioContext !== 'undefined';
@@ -220,12 +239,25 @@ murk.audio = {
   },
 
   unlock() {
-    if (!murk.audio.open) return;
-    if (!murk.audio.context) {
-      murk.audio.context = new AudioContext();
-      murk.audio.startSong();
-    }
+    if (!murk.audio.open || murk.audio.context) return;
+    murk.audio.context = new AudioContext();
+    murk.audio.startSong();
+    murk.audio.settle();
+  },
+
+  // A running context renders silence on a thread of its own; with nothing to play it is
+  // suspended, so a quiet game costs the tab nothing, and woken for the next sound.
+  wakeUp() {
+    clearTimeout(murk.audio.settleTimer);
     if (murk.audio.context.state === 'suspended') murk.audio.context.resume();
+  },
+
+  settle() {
+    clearTimeout(murk.audio.settleTimer);
+    murk.audio.settleTimer = setTimeout(() => {
+      const quiet = murk.audio.channels.size === 0 && !murk.audio.playingSong;
+      if (quiet && murk.audio.context.state === 'running') murk.audio.context.suspend();
+    }, 1000);
   },
 
   close() {
@@ -259,6 +291,7 @@ murk.audio = {
     const sample = murk.audio.samples[handle];
     const context = murk.audio.context;
     if (!sample || !context) return 0;
+    murk.audio.wakeUp();
     const channel = murk.audio.nextChannel++;
     const playing = { source: null, sample: handle };
     murk.audio.channels.set(channel, playing);
@@ -266,6 +299,7 @@ murk.audio = {
       if (murk.audio.channels.get(channel) !== playing) return;
       if (!buffer) {
         murk.audio.channels.delete(channel);
+        murk.audio.settle();
         return;
       }
       playing.source = context.createBufferSource();
@@ -273,6 +307,7 @@ murk.audio = {
       playing.source.connect(context.destination);
       playing.source.onended = () => {
         if (murk.audio.channels.get(channel) === playing) murk.audio.channels.delete(channel);
+        murk.audio.settle();
       };
       playing.source.start();
     });
@@ -288,6 +323,7 @@ murk.audio = {
     if (!playing) return;
     murk.audio.channels.delete(channel);
     if (playing.source) playing.source.stop();
+    murk.audio.settle();
   },
 
   sampleFree(handle) {
@@ -329,6 +365,7 @@ murk.audio = {
     await song.fetched;
     const buffer = song.bytes && (await murk.audio.decode(song));
     if (!buffer || murk.audio.playingSong !== handle || murk.audio.songSource) return;
+    murk.audio.wakeUp();
     // The file is exactly one pass of the song, so looping the whole buffer is seamless.
     const gain = context.createGain();
     gain.gain.value = song.volume / 256;
@@ -351,6 +388,7 @@ murk.audio = {
     murk.audio.songSource = null;
     murk.audio.songGain = null;
     murk.audio.playingSong = 0;
+    if (murk.audio.context) murk.audio.settle();
   },
 
   songFree(handle) {
@@ -376,6 +414,7 @@ window.addEventListener('unhandledrejection', (event) => {
 });
 
 Module['murkStats'] = murk.stats;
+murk.files.start();
 Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   addRunDependency('murk-files');
   murk.files.load().then(

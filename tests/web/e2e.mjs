@@ -1,0 +1,69 @@
+// The browser version end to end in Debian's Chromium: the title picture, a new game saved with
+// "W", the page reloaded and the game loaded back to the same tile view, and "Q" ending the page.
+// Fails on any console error or exception in the page and on any request leaving the host.
+// Usage: node e2e.mjs SITE_FOLDER GFX_FOLDER
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { canvasPixels, load, openBrowser, press, serve, stats } from './browser.mjs';
+
+const [site, gfx] = process.argv.slice(2);
+// The 40 x 21 tiles of 16 pixels at the top of the play screen.
+const tileView = [0, 0, 640, 336];
+
+const failures = [];
+const check = (ok, what) => {
+  console.log((ok ? 'ok: ' : 'FAILED: ') + what);
+  if (!ok) failures.push(what);
+};
+
+const same = (a, b) => a.length === b.length && a.every((value, n) => value === b[n]);
+
+// The title picture as the browser's own BMP decoder reads it, to hold the canvas against.
+function titlePicture(page) {
+  const bytes = readFileSync(join(gfx, 'title.bmp')).toString('base64');
+  return page.evaluate(async (base64) => {
+    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([data], { type: 'image/bmp' }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    return Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data);
+  }, bytes);
+}
+
+const { url, server } = await serve(site);
+const { browser, page, faults } = await openBrowser(url);
+try {
+  await load(page, url);
+  check(same(await canvasPixels(page, 0, 0, 640, 480), await titlePicture(page)), 'the title picture is shown');
+  check(await page.title() === 'Murkhollow', 'the page is titled "Murkhollow"');
+
+  // Any key leaves the title for the menu; "n", Enter (the first roll), a name and Enter play.
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => Module.murkStats.waitingForKey, null, { timeout: 30000 });
+  await press(page, 'n', 'Enter', 'T', 'a', 'm', 's', 'i', 'n', 'Enter');
+  await press(page, 'W');
+  const saved = await canvasPixels(page, ...tileView);
+  check(saved.some((value, n) => n % 4 !== 3 && value !== 0), 'the play screen shows the tile view');
+
+  await page.reload();
+  await page.waitForFunction(() => Module.murkStats.presents > 0, null, { timeout: 30000 });
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => Module.murkStats.waitingForKey, null, { timeout: 30000 });
+  await press(page, 'l');
+  check(same(await canvasPixels(page, ...tileView), saved), 'the reloaded page loads the same tile view');
+
+  await page.keyboard.press('Q');
+  await page.waitForSelector('#ended', { state: 'visible', timeout: 30000 });
+  check(await page.isHidden('#screen'), '"Q" ends the game and the page says so');
+  console.log('frames drawn after the reload:', (await stats(page)).presents);
+} catch (error) {
+  check(false, 'the test ran to its end: ' + error.message);
+  await page.screenshot({ path: join(site, '..', 'web-test-failure.png') }).catch(() => {});
+} finally {
+  await browser.close();
+  server.kill();
+}
+for (const fault of faults) check(false, fault);
+console.log(`${failures.length ? 0 : 1} passed, ${failures.length ? 1 : 0} failed`);
+process.exit(failures.length ? 1 : 0);
