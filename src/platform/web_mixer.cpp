@@ -1,11 +1,10 @@
 // The browser's mixer: every call handed to the Web Audio half in web_runtime.js.
 #include <emscripten.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/web_files.h"
 
 namespace {
 
@@ -30,10 +29,7 @@ bool PlatformSoundInit() { return WebSoundInit() != 0; }
 void PlatformSoundClose() { WebSoundClose(); }
 
 int PlatformSampleLoad(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return 0;
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                   std::istreambuf_iterator<char>()};
+  const std::vector<uint8_t> bytes = ReadWholeFile(path);
   if (bytes.empty()) return 0;
   return WebSampleLoad(bytes.data(), static_cast<int>(bytes.size()));
 }

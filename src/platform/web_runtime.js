@@ -7,10 +7,11 @@ var murk = {
   // with the page are unpacked into it at every start and never stored.
   home: '/murkhollow',
   shippedFolders: ['gfx', 'sounds'],
-    // Read by the browser tests and measurements: frames drawn, when (on the page's clock) the last
-  // was drawn and then painted, when the last key came, and how often the game sat down to wait
-  // for a key.
+    // Read by the browser tests and measurements: when (on the page's clock) the files were in
+  // place, frames drawn, when the first and the last were drawn and the last painted, when the
+  // last key came, and how often the game sat down to wait for a key.
   stats: {
+    filesLoaded: 0,
     presents: 0,
     firstPresent: 0,
     lastPresent: 0,
@@ -74,7 +75,9 @@ murk.files = {
     }
   },
 
-  // The downloads start as soon as the program's script runs, beside the compiling of the code.
+  // The files are fetched and put in place as soon as the program's script has run (the file
+  // system exists from then on), beside the compiling of the code; the program starts once both
+  // are done.
   start() {
     murk.files.pack = murk.files.download('files.tar.gz');
     murk.files.songs = fetch('songs.json')
@@ -83,8 +86,10 @@ murk.files = {
         console.warn('Murkhollow plays without music:', error);
         return [];
       });
-    // A failed download is reported by load(), not as an unhandled rejection in between.
+    // A failed download is reported through ready, not as an unhandled rejection in between.
     murk.files.pack.catch(() => {});
+    murk.files.ready = Promise.resolve().then(murk.files.load);
+    murk.files.ready.catch(() => {});
   },
 
   async load() {
@@ -95,6 +100,7 @@ murk.files = {
     FS.chdir(murk.home);
     murk.audio.songNames = new Set(await murk.files.songs);
     murk.saves.signature = murk.saves.list();
+    murk.stats.filesLoaded = performance.now();
   },
 };
 
@@ -240,7 +246,9 @@ murk.audio = {
 
   unlock() {
     if (!murk.audio.open || murk.audio.context) return;
-    murk.audio.context = new AudioContext();
+    // Larger audio buffers wake the sound thread less often: a turn-based game needs no
+    // instrument-grade latency, and the tab stays cheap while the music plays.
+    murk.audio.context = new AudioContext({ latencyHint: 'playback' });
     murk.audio.startSong();
     murk.audio.settle();
   },
@@ -417,7 +425,7 @@ Module['murkStats'] = murk.stats;
 murk.files.start();
 Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   addRunDependency('murk-files');
-  murk.files.load().then(
+  murk.files.ready.then(
     () => removeRunDependency('murk-files'),
     (error) => murk.page('failed', String(error && error.message ? error.message : error)),
   );

@@ -2,12 +2,11 @@
 #include <emscripten.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/web_bitmap.h"
+#include "platform/web_files.h"
 
 namespace {
 
@@ -57,9 +56,6 @@ void PlatformCloseWindow() {
 }
 
 bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width, int& height) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                   std::istreambuf_iterator<char>()};
+  const std::vector<uint8_t> bytes = ReadWholeFile(path);
   return DecodeBitmap(bytes.data(), bytes.size(), pixels, width, height);
 }

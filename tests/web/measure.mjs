@@ -1,6 +1,8 @@
 // Measures the browser version for bench/README.md with the browser test's machinery: what the
 // page downloads, navigation to the title picture, the tab's CPU while the play screen waits for
 // a key, and key press to the new frame. Usage: node measure.mjs SITE_FOLDER
+import { statSync } from 'node:fs';
+import { join } from 'node:path';
 import { load, openBrowser, press, serve, stats } from './browser.mjs';
 
 const [site] = process.argv.slice(2);
@@ -11,29 +13,32 @@ const round = (value, places = 1) => Number(value.toFixed(places));
 const { url, server } = await serve(site);
 const { browser, context, page, faults } = await openBrowser(url);
 try {
-  // Download: every response of a first visit up to the title picture (songs come later, one
-  // at a time, and are counted apart).
+  // Download: every response of a first visit up to the title picture; the songs, fetched one at
+  // a time when first played, are listed but not counted.
   const sizes = new Map();
-  page.on('response', async (response) => {
-    const body = await response.body().catch(() => Buffer.alloc(0));
-    sizes.set(new URL(response.url()).pathname, body.length);
+  page.on('request', (request) => {
+    const path = new URL(request.url()).pathname;
+    sizes.set(path, statSync(join(site, path.endsWith('/') ? path + 'index.html' : path)).size);
   });
   const titleTimes = [];
+  const filesTimes = [];
   for (let run = 0; run < runs; run++) {
     await (run === 0 ? load(page, url) : page.reload().then(() => load(page, url)));
-    titleTimes.push((await stats(page)).firstPresent);
+    const times = await stats(page);
+    titleTimes.push(times.firstPresent);
+    filesTimes.push(times.filesLoaded);
   }
   let pageBytes = 0;
-  let songBytes = 0;
   for (const [path, size] of sizes) {
-    if (path.endsWith('.ogg')) songBytes += size;
-    else pageBytes += size;
+    if (!path.endsWith('.ogg')) pageBytes += size;
   }
 
   // Idle: the play screen of a new game, waiting for a key, for ten seconds.
   await page.keyboard.press('Space');
   await page.waitForFunction(() => Module.murkStats.waitingForKey, null, { timeout: 30000 });
   await press(page, 'n', 'Enter', 'T', 'a', 'm', 's', 'i', 'n', 'Enter');
+  // The level's song arrives and is decoded first: a cost of arriving, not of waiting.
+  await new Promise((resolve) => setTimeout(resolve, 8000));
   const session = await context.newCDPSession(page);
   await session.send('Performance.enable');
   const cpu = async () => {
@@ -59,9 +64,9 @@ try {
     JSON.stringify(
       {
         pageKilobytes: round(pageBytes / 1024, 0),
-        songKilobytesFetched: round(songBytes / 1024, 0),
         files: Object.fromEntries(sizes),
         navigationToTitleMs: { median: round(median(titleTimes), 0), all: titleTimes.map((t) => round(t, 0)) },
+        navigationToFilesInPlaceMs: { median: round(median(filesTimes), 0) },
         idleCpuPercentOfACore: {
           process: round((100 * (after.process - before.process)) / seconds, 2),
           mainThreadTasks: round((100 * (after.tasks - before.tasks)) / seconds, 2),
