@@ -53,6 +53,7 @@ export async function openBrowser(url) {
     if (message.type() === 'error') faults.push('console error: ' + message.text());
   });
   page.on('pageerror', (error) => faults.push('page error: ' + error.message));
+  page.on('crash', () => faults.push('the page crashed'));
   return { browser, context, page, faults };
 }
 
