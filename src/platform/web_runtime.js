@@ -7,7 +7,7 @@ var murk = {
   // with the page are unpacked into it at every start and never stored.
   home: '/murkhollow',
   shippedFolders: ['gfx', 'sounds'],
-    // Read by the browser tests and measurements: when (on the page's clock) the files were in
+  // Read by the browser tests and measurements: when (on the page's clock) the files were in
   // place, frames drawn, when the first and the last were drawn and the last painted, when the
   // last key came, and how often the game sat down to wait for a key.
   stats: {
