@@ -1,5 +1,6 @@
 // The seam between the game and the machine: window, keyboard, clock, bitmaps and mixer.
-// Two backends implement it: sdl (the real window and sound) and headless (tests, tools).
+// Three backends implement it: sdl (the real window and sound), web (the browser) and headless
+// (tests, tools).
 #pragma once
 
 #include <cstdint>

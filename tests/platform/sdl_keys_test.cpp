@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "key_cases.h"
 #include "platform/platform.h"
 
 namespace {
@@ -66,58 +68,61 @@ std::vector<SDL_Event> Join(std::initializer_list<std::vector<SDL_Event>> parts)
   return events;
 }
 
-const std::string kUp = "\xffH", kDown = "\xffP", kLeft = "\xffK", kRight = "\xffM";
-const std::string kHome = "\xffG", kPageUp = "\xffI", kEnd = "\xffO", kPageDown = "\xffQ";
+// How SDL reports each physical key of the shared table.
+SDL_Scancode ScancodeOf(PhysicalKey key) {
+  using enum PhysicalKey;
+  static const std::map<PhysicalKey, SDL_Scancode> scancodes = {
+      {kUp, SDL_SCANCODE_UP},
+      {kDown, SDL_SCANCODE_DOWN},
+      {kLeft, SDL_SCANCODE_LEFT},
+      {kRight, SDL_SCANCODE_RIGHT},
+      {kHome, SDL_SCANCODE_HOME},
+      {kPageUp, SDL_SCANCODE_PAGEUP},
+      {kEnd, SDL_SCANCODE_END},
+      {kPageDown, SDL_SCANCODE_PAGEDOWN},
+      {kF12, SDL_SCANCODE_F12},
+      {kKeypad1, SDL_SCANCODE_KP_1},
+      {kKeypad2, SDL_SCANCODE_KP_2},
+      {kKeypad3, SDL_SCANCODE_KP_3},
+      {kKeypad4, SDL_SCANCODE_KP_4},
+      {kKeypad5, SDL_SCANCODE_KP_5},
+      {kKeypad6, SDL_SCANCODE_KP_6},
+      {kKeypad7, SDL_SCANCODE_KP_7},
+      {kKeypad8, SDL_SCANCODE_KP_8},
+      {kKeypad9, SDL_SCANCODE_KP_9},
+      {kEnter, SDL_SCANCODE_RETURN},
+      {kKeypadEnter, SDL_SCANCODE_KP_ENTER},
+      {kEscape, SDL_SCANCODE_ESCAPE},
+      {kBackspace, SDL_SCANCODE_BACKSPACE},
+      {kComma, SDL_SCANCODE_COMMA},
+      {kSlash, SDL_SCANCODE_SLASH},
+      {kEquals, SDL_SCANCODE_EQUALS},
+      {kQ, SDL_SCANCODE_Q},
+      {kSpace, SDL_SCANCODE_SPACE},
+      {kDigit1, SDL_SCANCODE_1},
+      {kLeftShift, SDL_SCANCODE_LSHIFT},
+      {kC, SDL_SCANCODE_C},
+      {kE, SDL_SCANCODE_E},
+  };
+  return scancodes.at(key);
+}
 
-struct KeyCase {
-  const char* what;
-  std::vector<SDL_Event> events;
-  std::vector<std::string> keys;
-};
+Uint16 ModifiersOf(int modifiers) {
+  Uint16 mod = KMOD_NONE;
+  if ((modifiers & kShift) != 0) mod |= KMOD_LSHIFT;
+  if ((modifiers & kCtrl) != 0) mod |= KMOD_LCTRL;
+  if ((modifiers & kNumLock) != 0) mod |= KMOD_NUM;
+  return mod;
+}
 
 TEST(KeyTranslation, GivesTheGameKeyOfEachPress) {
-  const std::vector<KeyCase> cases = {
-      {"arrows",
-       Join({Typed(SDL_SCANCODE_UP, nullptr), Typed(SDL_SCANCODE_DOWN, nullptr),
-             Typed(SDL_SCANCODE_LEFT, nullptr), Typed(SDL_SCANCODE_RIGHT, nullptr)}),
-       {kUp, kDown, kLeft, kRight}},
-      {"home, page up, end, page down, F12",
-       Join({Typed(SDL_SCANCODE_HOME, nullptr), Typed(SDL_SCANCODE_PAGEUP, nullptr),
-             Typed(SDL_SCANCODE_END, nullptr), Typed(SDL_SCANCODE_PAGEDOWN, nullptr),
-             Typed(SDL_SCANCODE_F12, nullptr)}),
-       {kHome, kPageUp, kEnd, kPageDown, "\xffX"}},
-      {"keypad without NumLock",
-       Join({Typed(SDL_SCANCODE_KP_7, nullptr), Typed(SDL_SCANCODE_KP_8, nullptr),
-             Typed(SDL_SCANCODE_KP_9, nullptr), Typed(SDL_SCANCODE_KP_4, nullptr),
-             Typed(SDL_SCANCODE_KP_6, nullptr), Typed(SDL_SCANCODE_KP_1, nullptr),
-             Typed(SDL_SCANCODE_KP_2, nullptr), Typed(SDL_SCANCODE_KP_3, nullptr)}),
-       {kHome, kUp, kPageUp, kLeft, kRight, kEnd, kDown, kPageDown}},
-      {"keypad with NumLock types no digit",
-       Join({Typed(SDL_SCANCODE_KP_7, "7", KMOD_NUM), Typed(SDL_SCANCODE_KP_8, "8", KMOD_NUM),
-             Typed(SDL_SCANCODE_KP_9, "9", KMOD_NUM), Typed(SDL_SCANCODE_KP_4, "4", KMOD_NUM),
-             Typed(SDL_SCANCODE_KP_6, "6", KMOD_NUM), Typed(SDL_SCANCODE_KP_1, "1", KMOD_NUM),
-             Typed(SDL_SCANCODE_KP_2, "2", KMOD_NUM), Typed(SDL_SCANCODE_KP_3, "3", KMOD_NUM)}),
-       {kHome, kUp, kPageUp, kLeft, kRight, kEnd, kDown, kPageDown}},
-      {"keypad 5 doubles no key", Typed(SDL_SCANCODE_KP_5, "5", KMOD_NUM), {}},
-      {"a digit of the main row right after a keypad digit",
-       Join({Typed(SDL_SCANCODE_KP_1, nullptr), Typed(SDL_SCANCODE_1, "1")}),
-       {kEnd, "1"}},
-      {"printable characters come from text input",
-       Join({Typed(SDL_SCANCODE_COMMA, "<", KMOD_LSHIFT), Typed(SDL_SCANCODE_SLASH, "?"),
-             Typed(SDL_SCANCODE_EQUALS, "+"), Typed(SDL_SCANCODE_Q, "Q"),
-             Typed(SDL_SCANCODE_SPACE, " ")}),
-       {"<", "?", "+", "Q", " "}},
-      {"a press without text types nothing",
-       Join({Typed(SDL_SCANCODE_LSHIFT, nullptr), Typed(SDL_SCANCODE_C, nullptr, KMOD_CTRL)}),
-       {}},
-      {"text the game cannot show is ignored", Typed(SDL_SCANCODE_E, "\xc3\xa9"), {}},
-      {"Enter, keypad Enter, Esc, Backspace",
-       Join({Typed(SDL_SCANCODE_RETURN, nullptr), Typed(SDL_SCANCODE_KP_ENTER, nullptr),
-             Typed(SDL_SCANCODE_ESCAPE, nullptr), Typed(SDL_SCANCODE_BACKSPACE, nullptr)}),
-       {"\r", "\r", "\x1b", "\b"}},
-  };
-  for (const KeyCase& c : cases) {
-    EXPECT_EQ(Translate(c.events).keys, c.keys) << c.what;
+  for (const KeyCase& c : KeyCases()) {
+    std::vector<SDL_Event> events;
+    for (const KeyStroke& stroke : c.strokes) {
+      const auto typed = Typed(ScancodeOf(stroke.key), stroke.text, ModifiersOf(stroke.modifiers));
+      events.insert(events.end(), typed.begin(), typed.end());
+    }
+    EXPECT_EQ(Translate(events).keys, c.keys) << c.what;
   }
 }
 
@@ -145,7 +150,7 @@ TEST(KeyTranslation, AutoRepeatWaitsForTheGame) {
                                           KeyDown(SDL_SCANCODE_KP_8, KMOD_NUM, 1), Text("8")};
   EXPECT_TRUE(Translate(repeats, true).keys.empty());
   // ...and taken once the game has read everything.
-  EXPECT_EQ(Translate(repeats, false).keys, (std::vector<std::string>{"a", kRight, kUp}));
+  EXPECT_EQ(Translate(repeats, false).keys, (std::vector<std::string>{"a", kRightKey, kUpKey}));
   // A fresh press is never dropped, waiting keys or not.
   EXPECT_EQ(Translate(Typed(SDL_SCANCODE_B, "b"), true).keys, std::vector<std::string>{"b"});
 }
@@ -195,11 +200,11 @@ TEST_F(KeyQueueTest, QueuesKeysInOrderAndDropsRepeatsWhileOneWaits) {
              {Text("6")},
              Typed(SDL_SCANCODE_PERIOD, ">")}));
   EXPECT_TRUE(PlatformWaitForKey(0));
-  EXPECT_EQ(TakeAll(), (std::vector<std::string>{kRight, ">"}));
+  EXPECT_EQ(TakeAll(), (std::vector<std::string>{kRightKey, ">"}));
 
   // With the queue read, the next repeat gets through.
   Push({KeyDown(SDL_SCANCODE_KP_6, KMOD_NUM, 1), Text("6")});
-  EXPECT_EQ(TakeAll(), std::vector<std::string>{kRight});
+  EXPECT_EQ(TakeAll(), std::vector<std::string>{kRightKey});
   EXPECT_FALSE(PlatformQuitRequested());
 }
 

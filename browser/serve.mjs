@@ -1,0 +1,39 @@
+// Serves a folder on 127.0.0.1 for the browser version: `node serve.mjs FOLDER [PORT]`. Port 0
+// picks a free one; the address served is printed on the first line. Nothing is cached, so a
+// rebuilt page is seen on the next reload.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+
+const [folder, port = '8080'] = process.argv.slice(2);
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.wasm': 'application/wasm',
+  '.gz': 'application/gzip',
+  '.ogg': 'audio/ogg',
+};
+
+const server = createServer(async (request, response) => {
+  const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
+  const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
+  try {
+    if (path.includes('..')) throw new Error('outside the folder');
+    const body = await readFile(file);
+    response.writeHead(200, {
+      'Content-Type': types[extname(file)] || 'application/octet-stream',
+      'Content-Length': body.length,
+      'Cache-Control': 'no-cache',
+    });
+    response.end(request.method === 'HEAD' ? undefined : body);
+  } catch {
+    response.writeHead(404, { 'Content-Type': 'text/plain' });
+    response.end('not found\n');
+  }
+});
+server.listen(Number(port), '127.0.0.1', () => {
+  console.log(`http://127.0.0.1:${server.address().port}/`);
+});

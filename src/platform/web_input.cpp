@@ -1,0 +1,83 @@
+// The browser's key queue: keydown events translated as they come, waits that yield to the page.
+#include <emscripten.h>
+
+#include <deque>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/web_keys.h"
+
+namespace {
+
+std::deque<std::string> keyQueue;
+
+// Where the page writes a keydown's `code` and `key` before calling WebKeyDown.
+constexpr int kKeyFieldSize = 32;
+char keyFields[2 * kKeyFieldSize];
+
+enum KeyFlag {
+  kRepeat = 1,
+  kCtrl = 2,
+  kAlt = 4,
+  kMeta = 8,
+  kAltGraph = 16,
+};
+
+enum KeyAnswer {
+  kConsumed = 1,
+  kToggleFullscreen = 2,
+  kQueued = 4,
+};
+
+// Sleeps in the browser until a key is queued or ms have passed; the page stays responsive and
+// the tab idles meanwhile.
+EM_ASYNC_JS(void, WebWaitForInput, (int ms, int forKey), { await murk.input.wait(ms, forKey); });
+
+// Waits for a key unless one is already queued. Returns whether one is queued now.
+bool WaitForNewKey(int ms) {
+  if (!keyQueue.empty()) return true;
+  if (ms > 0) WebWaitForInput(ms, 1);
+  return !keyQueue.empty();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* WebKeyFields() { return keyFields; }
+
+// One keydown from the page; answers with KeyAnswer flags.
+EMSCRIPTEN_KEEPALIVE int WebKeyDown(int flags) {
+  keyFields[kKeyFieldSize - 1] = '\0';
+  keyFields[2 * kKeyFieldSize - 1] = '\0';
+  WebKeyEvent event;
+  event.code = keyFields;
+  event.key = keyFields + kKeyFieldSize;
+  event.repeat = (flags & kRepeat) != 0;
+  event.ctrl = (flags & kCtrl) != 0;
+  event.alt = (flags & kAlt) != 0;
+  event.meta = (flags & kMeta) != 0;
+  event.altGraph = (flags & kAltGraph) != 0;
+  const WebKeyOutcome outcome = TranslateWebKey(event, !keyQueue.empty());
+  keyQueue.insert(keyQueue.end(), outcome.keys.begin(), outcome.keys.end());
+  return (outcome.consumed ? kConsumed : 0) | (outcome.toggleFullscreen ? kToggleFullscreen : 0) |
+         (outcome.keys.empty() ? 0 : kQueued);
+}
+
+}  // extern "C"
+
+bool PlatformWaitForKey(int timeoutMs) { return WaitForNewKey(timeoutMs); }
+
+bool PlatformTakeKey(std::string& key) {
+  if (keyQueue.empty()) return false;
+  key = keyQueue.front();
+  keyQueue.pop_front();
+  return true;
+}
+
+// A page cannot be closed by the game's player except by closing the tab, which ends everything.
+bool PlatformQuitRequested() { return false; }
+
+void PlatformPause(int ms) {
+  if (ms > 0) WebWaitForInput(ms, 0);
+}
