@@ -1,6 +1,7 @@
 // The browser's key queue: keydown events translated as they come, waits that yield to the page.
 #include <emscripten.h>
 
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -29,14 +30,15 @@ enum KeyAnswer {
   kQueued = 4,
 };
 
-// Sleeps in the browser until a key is queued or ms have passed; the page stays responsive and
-// the tab idles meanwhile.
+// Sleeps in the browser until a key is queued or ms have passed (a negative ms: until a key);
+// the page stays responsive and the tab idles meanwhile.
 EM_ASYNC_JS(void, WebWaitForInput, (int ms, int forKey), { await murk.input.wait(ms, forKey); });
 
-// Waits for a key unless one is already queued. Returns whether one is queued now.
+// Waits for a key unless one is already queued; a negative ms waits until one comes. Returns
+// whether one is queued now.
 bool WaitForNewKey(int ms) {
   if (!keyQueue.empty()) return true;
-  if (ms > 0) WebWaitForInput(ms, 1);
+  if (ms != 0) WebWaitForInput(ms, 1);
   return !keyQueue.empty();
 }
 
@@ -78,6 +80,11 @@ bool PlatformTakeKey(std::string& key) {
 // A page cannot be closed by the game's player except by closing the tab, which ends everything.
 bool PlatformQuitRequested() { return false; }
 
+// A pause lasts its whole time: a key that comes meanwhile wakes the wait, stays queued for the
+// game, and the wait goes on for what is left.
 void PlatformPause(int ms) {
-  if (ms > 0) WebWaitForInput(ms, 0);
+  const double end = emscripten_get_now() + ms;
+  for (double left = ms; left > 0; left = end - emscripten_get_now()) {
+    WebWaitForInput(static_cast<int>(std::ceil(left)), 0);
+  }
 }

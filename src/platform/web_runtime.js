@@ -122,10 +122,13 @@ murk.saves = {
     FS.mount(IDBFS, {}, murk.home);
   },
 
-  // The player's files as names, sizes and times: a change to any of them changes this.
+  // The player's files as names, sizes and times: a change to any of them changes this. The
+  // game's recording grows with every key; it alone does not make a store worth while, and goes
+  // along with the next save.
   list() {
     return FS.readdir(murk.home)
       .filter((name) => name !== '.' && name !== '..' && !murk.shippedFolders.includes(name))
+      .filter((name) => !name.endsWith('.mrkrec'))
       .sort()
       .map((name) => {
         const stat = FS.stat(murk.home + '/' + name);
@@ -204,7 +207,8 @@ murk.input = {
     }
   },
 
-  // Resolves on the next key or after ms; forKey marks the game as idle until then.
+  // Resolves on the next key or after ms (a negative ms: only on a key); forKey marks the game as
+  // idle until then.
   wait(ms, forKey) {
     if (forKey && !murk.stats.waitingForKey) {
       murk.stats.waitingForKey = true;
@@ -217,7 +221,7 @@ murk.input = {
         if (byKey) murk.stats.waitingForKey = false;
         resolve();
       };
-      const timer = setTimeout(() => done(false), ms);
+      const timer = ms < 0 ? null : setTimeout(() => done(false), ms);
       murk.input.wake = () => done(true);
     });
   },
