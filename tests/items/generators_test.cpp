@@ -117,7 +117,8 @@ TEST_F(GeneratorTest, CursedPlateArmorTurnsItsProtectionButNotItsBurden) {
   Item armor{};
   armor.id = 707;
   // level 20; defence mod 3 (x10), defence magic 4 (x10); no magic mod.
-  ScriptRandomReals({RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kFail});
+  ScriptRandomReals(
+      {RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kFail});
   GenerateArmor(armor, true);
   EXPECT_EQ(armor.category, kArmor);
   EXPECT_EQ(armor.word[kArmorLevel], 20);
@@ -132,8 +133,8 @@ TEST_F(GeneratorTest, CursedPlateArmorTurnsItsProtectionButNotItsBurden) {
 
   Item shield{};
   shield.id = 802;
-  ScriptRandomReals(
-      {RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kPass, RealFor(5, 1, 10)});
+  ScriptRandomReals({RealFor(20, 1, 40), kPass, RealFor(3, 1, 10), kPass, RealFor(4, 1, 10), kPass,
+                     RealFor(5, 1, 10)});
   GenerateShield(shield, false);
   EXPECT_EQ(shield.word[kShieldDefenseMod], 3);  // shields keep the draw unmultiplied
   EXPECT_EQ(shield.word[kShieldDefenseMagic], 4);
@@ -275,7 +276,8 @@ TEST_F(GeneratorTest, PotionsDrawTheirOwnEffectAndCurse) {
   Item potion{};
   potion.category = kPotion;
   potion.id = 300;
-  ScriptRandomReals({RealFor(305, 301, 308), RealFor(7, 1, 40), kPass, RealFor(7, 1, 7), RealFor(5, 1, 7)});
+  ScriptRandomReals(
+      {RealFor(305, 301, 308), RealFor(7, 1, 40), kPass, RealFor(7, 1, 7), RealFor(5, 1, 7)});
   GeneratePotion(potion, PotionCurse::kMayBeCursed);
   EXPECT_EQ(potion.id, 305);
   EXPECT_EQ(ItemName(potion), "Magenta Potion");
