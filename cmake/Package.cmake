@@ -1,9 +1,10 @@
 # The Debian package: what CPack's DEB generator needs to turn the installed tree into a .deb.
 
-# The game finds its music's instruments in a General MIDI soundfont that SDL2_mixer's synthesizer
-# loads by path; no library links against it, so dpkg-shlibdeps cannot find it and the package
-# names it here. Without one the game still runs, but its songs cannot play.
-set(MURKHOLLOW_MUSIC_DEPENDS timgm6mb-soundfont)
+# The songs ship rendered (sounds/*.ogg), so the music needs no synthesizer. A song whose rendering
+# is missing falls back to its MIDI file, which SDL2_mixer plays with a General MIDI soundfont it
+# loads by path: no library links against it, so dpkg-shlibdeps cannot find it and the package
+# recommends it here.
+set(MURKHOLLOW_MUSIC_RECOMMENDS timgm6mb-soundfont)
 
 # The changelog's newest entry must name this version: it is the one a player's package manager
 # shows, and a release that forgot it would contradict the package it ships in.
@@ -28,7 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Murkhollow developers <murkhollow@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS ${MURKHOLLOW_MUSIC_DEPENDS})
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${MURKHOLLOW_MUSIC_RECOMMENDS})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphical turn-based dungeon game")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Murkhollow is a single-player dungeon game played at the keyboard in one

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "core/dice.h"
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "dungeon/finish.h"
 #include "dungeon/generator.h"
+#include "dungeon/vaults.h"
 #include "support/draws.h"
 #include "support/fixtures.h"
 #include "support/levels.h"

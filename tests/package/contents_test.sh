@@ -19,11 +19,13 @@ expected="murkhollow_${version}_$(dpkg --print-architecture).deb"
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
-# The libraries come from dpkg-shlibdeps; the soundfont is named by hand.
-for needed in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 timgm6mb-soundfont; do
+# The libraries come from dpkg-shlibdeps; the soundfont, only for songs without their rendering,
+# is recommended by hand.
+for needed in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6; do
   field Depends | tr ',' '\n' | grep -q "^ *$needed\b" ||
     fail "Depends lacks $needed: $(field Depends)"
 done
+field Recommends | grep -q "timgm6mb-soundfont" || fail "Recommends lacks the soundfont"
 
 # Everything lives under /usr, nothing in a player's or the administrator's folders.
 outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/' || true)
@@ -31,6 +33,7 @@ outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/' || 
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+ls "$root"/usr/share/games/murkhollow/sounds/*.ogg >/dev/null 2>&1 || fail "no rendered songs"
 while read -r kind path; do
   case $kind in
     program) [ -f "$root/$path" ] && [ -x "$root/$path" ] || fail "$path: no program" ;;

@@ -11,6 +11,7 @@
 #include "dungeon/generator.h"
 #include "presentation/full_map.h"
 #include "presentation/messages.h"
+#include "presentation/mini_map.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "presentation/tile_view.h"
