@@ -1,12 +1,16 @@
 // Start-up in its fixed order, the main menu's three ways on, and the load-failure page.
 #include "shell/start_up.h"
 
+#include <cstring>
+
 #include "audio/sound.h"
 #include "character/generation.h"
 #include "core/hooks.h"
+#include "core/modes.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "presentation/colours.h"
+#include "presentation/messages.h"
 #include "presentation/missile_flight.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
@@ -55,6 +59,13 @@ void RunMainMenuOnce() {
     case kNewGame:
       StartNewGame();
   }
+}
+
+void ResetGameState() {
+  std::memset(&level, 0, sizeof level);
+  std::memset(&hero, 0, sizeof hero);
+  ResetModes();
+  ClearMessageLog();
 }
 
 void InstallUpwardHooks() {

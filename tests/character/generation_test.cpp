@@ -38,7 +38,7 @@ class GenerationTest : public ScreenTest {
 
   // Runs the whole screen on the keys from a fixed seed and returns the character made.
   static Character Generate(const std::vector<std::string>& keys) {
-    ResetGameState();
+    StartTestAfresh();
     ResetScreen();
     HeadlessPushKeys(keys);
     GenerateCharacter();

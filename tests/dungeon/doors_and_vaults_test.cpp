@@ -112,7 +112,7 @@ TEST_F(DoorMaps, DoorsStandWhereAGapInRockOpensOntoAFullRowOfFloor) {
        {"######", "#....#", "#....#", "#....#", "######"}},
   };
   for (const DoorCase& c : cases) {
-    ResetGameState();
+    StartTestAfresh();
     DrawMap(c.before);
     level.depth = 0;  // no door is locked, so the scan draws nothing that matters
     PlaceDoors();

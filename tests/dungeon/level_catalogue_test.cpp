@@ -50,7 +50,7 @@ TEST_F(LevelCatalogueTest, MatchesTheCommittedCatalogue) {
 // starts on the level the catalogue lists for that seed at depth 1.
 TEST_F(LevelCatalogueTest, DepthOneIsTheLevelANewGameOfTheSeedStartsOn) {
   for (uint64_t seed : {1, 2}) {
-    ResetGameState();
+    StartTestAfresh();
     SeedRandom(seed);
     HeadlessPushKeys({"n", "\r", "A", "\r"});
     EXPECT_THROW(RunMainMenuOnce(), ProgramEnded) << "the command loop ends when the keys run out";

@@ -53,7 +53,7 @@ TEST_F(StockingTest, TrapCountAndDamageByDepth) {
   } cases[] = {{1, 1}, {4, 1}, {5, 2}, {15, 2}, {16, 3}, {24, 3}, {25, 4}};
   for (const auto& c : cases) {
     for (int seed = 0; seed < 5; ++seed) {
-      ResetGameState();
+      StartTestAfresh();
       SeedRandom(seed);
       StartOnOpenLevel(40, 40);
       level.depth = c.depth;
@@ -76,7 +76,7 @@ TEST_F(StockingTest, TrapCountAndDamageByDepth) {
 TEST_F(StockingTest, TrapDamageRoundsHalvesToEven) {
   const struct { int roll, damage; } cases[] = {{1, 1}, {5, 2}, {14, 2}, {15, 2}, {24, 3}, {25, 4}};
   for (const auto& c : cases) {
-    ResetGameState();
+    StartTestAfresh();
     StartOnOpenLevel(40, 40);
     level.depth = 25;
     // Four traps: cell, difficulty, damage roll, picture for each.
@@ -104,7 +104,7 @@ TEST_F(StockingTest, TreasureOnlyOnItsDepthAndOnlyUntilFound) {
                {2, 0, nullptr},
                {24, 0, nullptr}};
   for (const auto& c : cases) {
-    ResetGameState();
+    StartTestAfresh();
     StartOnOpenLevel(40, 40);
     level.depth = c.depth;
     PlaceTreasure();
@@ -114,7 +114,7 @@ TEST_F(StockingTest, TreasureOnlyOnItsDepthAndOnlyUntilFound) {
     if (c.code == 0) continue;
     EXPECT_EQ(CountCategory(c.code), 1) << c.depth;
     hero.*c.found = 1;
-    ResetGameState();
+    StartTestAfresh();
     StartOnOpenLevel(40, 40);
     hero.*c.found = 1;
     level.depth = c.depth;

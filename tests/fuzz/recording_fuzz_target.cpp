@@ -49,11 +49,7 @@ uint64_t WorkOf(const Recording& recording) {
 }
 
 void Play(const Recording& recording) {
-  std::memset(&level, 0, sizeof level);
-  std::memset(&hero, 0, sizeof hero);
-  cheatMode = 0;
-  eggMode = 0;
-  ClearMessageLog();
+  ResetGameState();
   HeadlessClearKeys();
   HeadlessResetQuit();
   HeadlessResetSound();

@@ -224,7 +224,7 @@ TEST_F(MonsterTurnTest, CharacterDefenseRules) {
        0, 0.99, 1},
   };
   for (const Case& c : cases) {
-    ResetGameState();
+    StartTestAfresh();
     c.setUp();
     ScriptRandomReals({c.awarenessReal});
     EXPECT_EQ(CharacterDefense(c.magic), c.expected) << c.what;

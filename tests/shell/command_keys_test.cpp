@@ -171,7 +171,7 @@ TEST_F(SavingKeysTest, ASavedAndLoadedGamePlaysOnExactlyLikeTheOriginal) {
   auto firstLevel = std::make_unique<Level>(level);
   const Character firstHero = hero;
 
-  ResetGameState();
+  StartTestAfresh();
   ASSERT_TRUE(LoadGame());
   SeedRandom(99);
   PlayKeys(keys);

@@ -50,7 +50,7 @@ class ReplayTest : public GameTest {
 
   // Plays the keys as the real program would, recorded.
   Played Record(const std::vector<std::string>& keys) {
-    ResetGameState();
+    StartTestAfresh();
     HeadlessPushKeys(keys);
     StartProgram(kSeed, true);
     StartRecording(kRecordingFile, kPreviousRecordingFile, kSeed);
@@ -64,7 +64,7 @@ class ReplayTest : public GameTest {
     Recording recording;
     std::string error;
     EXPECT_TRUE(DecodeRecording(bytes, recording, error)) << error;
-    ResetGameState();
+    StartTestAfresh();
     EXPECT_TRUE(StartReplayedProgram(recording, false, error)) << error;
     EXPECT_THROW(RunFromTitle(), ProgramEnded);
     return FinishReplay();
@@ -124,7 +124,7 @@ TEST_F(ReplayTest, ACutRecordingRunsOutOfKeysWithoutPartingFromTheGame) {
 
 TEST_F(ReplayTest, ADiskThatFailsEndsTheRecordingWithOneLineAndNeverTheGame) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to write to";
-  ResetGameState();
+  StartTestAfresh();
   HeadlessPushKeys(kGame);
   StartProgram(kSeed, true);
   testing::internal::CaptureStderr();

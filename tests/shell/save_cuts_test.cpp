@@ -137,7 +137,7 @@ bool Recover() {
 
 // Three games that differ in both files, so a pair mixed from two of them shows.
 SavedCopy MakeGame(int n) {
-  ResetGameState();
+  StartTestAfresh();
   BuildGame();
   level.depth = 6 + n;
   level.monsters[2].x = 11 + n;

@@ -17,10 +17,9 @@ namespace {
 [[noreturn]] void ThrowEnd(int status) { throw ProgramEnded{status}; }
 }  // namespace
 
-void ResetGameState() {
+void StartTestAfresh() {
   InstallUpwardHooks();
-  std::memset(&level, 0, sizeof level);
-  std::memset(&hero, 0, sizeof hero);
+  ResetGameState();
   SeedRandom(12345);
   ClearScriptedReals();
   HeadlessClearKeys();
@@ -29,8 +28,6 @@ void ResetGameState() {
   HeadlessSetSoundWorks(true);
   ResetSound();
   HeadlessSoundLog().clear();
-  ResetModes();
-  ClearMessageLog();
   ResetScreen();
   // The sheets come from the build's gfx/ folder; a scenario's shut-down frees them.
   if (mapSheet.pixels.empty()) LoadTileSheets();

@@ -7,8 +7,9 @@
 
 #include "core/program_end.h"
 
-// Zeroes both records, seeds the generator with 12345 and clears scripted draws and keys.
-void ResetGameState();
+// The game's own ResetGameState, then what a test adds: the hooks, seed 12345, no scripted
+// draws or keys, a working headless mixer, a clear screen and the tile sheets.
+void StartTestAfresh();
 
 // Makes EndProgram throw ProgramEnded instead of ending the test process.
 void ThrowOnProgramEnd();
@@ -17,7 +18,7 @@ void ThrowOnProgramEnd();
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    StartTestAfresh();
     ThrowOnProgramEnd();
   }
 };

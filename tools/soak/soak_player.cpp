@@ -229,11 +229,7 @@ void SupplyKey() {
 
 // Everything a fresh run of the program starts with.
 void StartProgramAfresh() {
-  std::memset(&level, 0, sizeof level);
-  std::memset(&hero, 0, sizeof hero);
-  cheatMode = 0;
-  eggMode = 0;
-  ClearMessageLog();
+  ResetGameState();
   HeadlessClearKeys();
   HeadlessResetQuit();
   HeadlessSetQuitWhenKeysRunOut(false);
