@@ -10,6 +10,7 @@
 #include "items/pack.h"
 #include "presentation/colours.h"
 #include "presentation/screen.h"
+#include "views/item_details.h"
 
 namespace {
 
