@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
-#include "presentation/tile_view.h"
+#include "views/tile_view.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "items/pack.h"
 #include "monsters/monster_slots.h"
 #include "monsters/monster_turn.h"
+#include "presentation/map_tiles.h"
 #include "presentation/messages.h"
 #include "presentation/movement_keys.h"
 #include "presentation/screen.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kCursorTile = 13;
 constexpr int kMaxCursorX = 624;
 constexpr int kMaxCursorY = 320;
 
@@ -83,7 +83,8 @@ void ZapHand(Item& wand) {
 
 CellPos TargetCursor() {
   Image cursor;
-  GrabTile(mapSheet, kCursorTile * kTileSize, 0, kCursorTile * kTileSize + 15, 15, cursor);
+  const int column = kTargetCursorTile * kTileSize;
+  GrabTile(mapSheet, column, 0, column + 15, 15, cursor);
   CellPos cell{hero.x, hero.y};
   const CellPos origin = ViewOrigin(hero.x, hero.y);
   int px = kTileSize * (cell.x - origin.x);

@@ -50,14 +50,10 @@ int DoorFor(int x, int y) {
 }  // namespace
 
 CellPos PlaceOnFloor(int tile) {
-  while (true) {
-    const int x = RandomRange(2, 78);
-    const int y = RandomRange(2, 78);
-    if (level.tiles[Cell(x, y)] == kFloor) {
-      level.tiles[Cell(x, y)] = tile;
-      return {x, y};
-    }
-  }
+  const CellPos cell =
+      DrawCellUntil(2, 78, [](int x, int y) { return level.tiles[Cell(x, y)] == kFloor; });
+  level.tiles[Cell(cell.x, cell.y)] = tile;
+  return cell;
 }
 
 void PlaceDoors() {

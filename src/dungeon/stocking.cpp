@@ -20,13 +20,7 @@ bool IsFloorLike(int x, int y) {
 }
 
 // Draws cells until one is floor or water; every generated level has plenty of them.
-CellPos RandomFloorCell() {
-  for (;;) {
-    const int x = RandomRange(1, 79);
-    const int y = RandomRange(1, 79);
-    if (IsFloorLike(x, y)) return {x, y};
-  }
-}
+CellPos RandomFloorCell() { return DrawCellUntil(1, 79, IsFloorLike); }
 
 }  // namespace
 
@@ -55,10 +49,9 @@ void PlaceFloorItems() {
 void PlaceTraps() {
   const int count = RoundHalfEven(level.depth / 10.0 + 1);
   for (int trap = 0; trap < count; ++trap) {
-    CellPos cell{};
-    do {
-      cell = RandomFloorCell();
-    } while (level.floorItems[Cell(cell.x, cell.y)].category != kNoItem);
+    const CellPos cell = DrawCellUntil(1, 79, [](int x, int y) {
+      return IsFloorLike(x, y) && level.floorItems[Cell(x, y)].category == kNoItem;
+    });
     int32_t* words = level.traps[Cell(cell.x, cell.y)];
     words[kTrapPresent] = 1;
     words[kTrapFound] = 0;

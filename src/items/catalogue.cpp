@@ -109,6 +109,10 @@ bool HasEvaluatedWord(const Item& item) {
   return words != nullptr && words->evaluatedWord >= 0;
 }
 
+void SetEvaluatedWord(Item& item) {
+  if (HasEvaluatedWord(item)) item.word[WordsOf(item)->evaluatedWord] = 1;
+}
+
 uint32_t CategoryColour(const Item& item) {
   if (item.category < 1 || item.category > kCategoryCount) return 0xFFFFFF;
   return kCategories[item.category].colour;

@@ -323,4 +323,6 @@ int ItemLevel(const Item& item);
 int IsEvaluated(const Item& item);
 // Whether the category has an evaluated word at all (supplies, lights and ammunition do not).
 bool HasEvaluatedWord(const Item& item);
+// Sets the category's evaluated word to 1; an item without one is left as it is.
+void SetEvaluatedWord(Item& item);
 uint32_t CategoryColour(const Item& item);

@@ -183,12 +183,7 @@ void LiftAllCurses() {
 }
 
 void TeleportCharacter() {
-  int x = 0;
-  int y = 0;
-  do {
-    x = RandomRange(2, 78);
-    y = RandomRange(2, 78);
-  } while (!TeleportTarget(x, y));
-  hero.x = x;
-  hero.y = y;
+  const CellPos cell = DrawCellUntil(2, 78, TeleportTarget);
+  hero.x = cell.x;
+  hero.y = cell.y;
 }

@@ -1,4 +1,4 @@
-// The one-line description of an item, its derived names and its details page.
+// The one-line description of an item, its derived names and what its details page shows.
 #include "items/description.h"
 
 #include <cctype>
@@ -6,7 +6,6 @@
 
 #include "items/catalogue.h"
 #include "presentation/colours.h"
-#include "presentation/messages.h"
 #include "presentation/screen.h"
 
 namespace {
@@ -209,22 +208,9 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-void ShowItemDetails(const Item& item) {
-  SetColour(kWhite, kBlack);
-  ClearScreen();
-  DrawBox(kYellow, 2, 2, 76, 58);
-  SetColour(kWhite, kBlack);
-  PrintCentered(59, "  Press any Key  ");
-  std::string title = ItemName(item);
-  if (item.category == 0) title.clear();
-  const std::vector<std::string> lines = DetailLines(item, title);
-  int row = 4;
-  for (const std::string& line : lines) {
-    MoveCursor(row, 4);
-    PrintText(line, false);
-    row += 2;
-  }
-  PrintCentered(2, UpperCase("  Details for " + title + "  "));
-  WaitKey();
-  FlushKeys();
+ItemDetails DetailsOf(const Item& item) {
+  ItemDetails details;
+  if (item.category != 0) details.title = ItemName(item);
+  details.lines = DetailLines(item, details.title);
+  return details;
 }

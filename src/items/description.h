@@ -1,8 +1,9 @@
 // What the player is told about an item: the one-line description, the names derived from an
-// item's codes, and the full-screen details page.
+// item's codes, and what the full-screen details page shows.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/records.h"
 
@@ -18,5 +19,10 @@ std::string ScrollKindName(const Item& item);
 // The text with every letter in upper case, as titles show names.
 std::string UpperCase(std::string text);
 
-// The details page of one item; returns after a key, with every waiting key discarded.
-void ShowItemDetails(const Item& item);
+// What the details page of an item shows: its title (none for an empty slot, the kind name for a
+// read scroll) and the lines under it.
+struct ItemDetails {
+  std::string title;
+  std::vector<std::string> lines;
+};
+ItemDetails DetailsOf(const Item& item);

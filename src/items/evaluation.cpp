@@ -19,30 +19,9 @@ std::string EvaluateItem(Item& item) {
 }
 
 void MarkEvaluated(Item& item) {
-  switch (item.category) {
-    case kNecklace:
-    case kRing:
-      item.word[kJewelEvaluated] = 1;
-      GrantExperience(item.word[kJewelReward]);
-      item.word[kJewelReward] = 0;  // the reward is paid once
-      break;
-    case kPotion:
-      item.word[kPotionEvaluated] = 1;
-      break;
-    case kWand:
-      item.word[kWandEvaluated] = 1;
-      break;
-    case kWeapon:
-      item.word[kWeaponEvaluated] = 1;
-      break;
-    case kArmor:
-    case kShield:
-      item.word[kArmorEvaluated] = 1;
-      break;
-    case kScroll:
-      item.word[kScrollEvaluated] = 1;
-      break;
-    default:
-      break;
+  SetEvaluatedWord(item);
+  if (item.category == kNecklace || item.category == kRing) {
+    GrantExperience(item.word[kJewelReward]);
+    item.word[kJewelReward] = 0;  // the reward is paid once
   }
 }

@@ -87,12 +87,7 @@ void GenerateMonster(int slot) {
   Monster& monster = MonsterInSlot(slot);
   const int monsterLevel = MonsterLevel();
 
-  int x = 0;
-  int y = 0;
-  do {
-    x = RandomRange(1, 78);
-    y = RandomRange(1, 78);
-  } while (!IsFreeForMonster(x, y));
+  const CellPos cell = DrawCellUntil(1, 78, IsFreeForMonster);
 
   monster.fleeChance = RandomRange(1, 100);
   monster.regenChance = RandomRange(1, 100);
@@ -100,8 +95,8 @@ void GenerateMonster(int slot) {
   monster.magicToHitMod = 0;
   monster.magicDamageMod = 0;
   monster.wanderDir = RandomRange(1, 8);
-  monster.x = x;
-  monster.y = y;
+  monster.x = cell.x;
+  monster.y = cell.y;
 
   monster.kind = RandomRange(kFirstMonsterKind, kLastMonsterKind);
 

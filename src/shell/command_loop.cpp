@@ -6,19 +6,19 @@
 #include "actions/movement.h"
 #include "actions/search.h"
 #include "audio/sound.h"
-#include "character/improvement.h"
 #include "core/geometry.h"
 #include "core/hooks.h"
 #include "core/records.h"
-#include "items/inventory_screen.h"
 #include "items/pack.h"
-#include "presentation/full_map.h"
 #include "presentation/movement_keys.h"
 #include "presentation/screen.h"
 #include "shell/commands.h"
 #include "shell/end_screens.h"
 #include "shell/level_change.h"
 #include "shell/save_load.h"
+#include "views/character_improvement.h"
+#include "views/full_map.h"
+#include "views/inventory_screen.h"
 
 namespace {
 

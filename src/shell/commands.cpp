@@ -2,7 +2,6 @@
 #include "shell/commands.h"
 
 #include "audio/sound.h"
-#include "character/character_sheet.h"
 #include "core/modes.h"
 #include "core/records.h"
 #include "dungeon/stocking.h"
@@ -10,10 +9,11 @@
 #include "presentation/colours.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
-#include "presentation/tile_view.h"
 #include "shell/end_screens.h"
 #include "shell/level_change.h"
 #include "shell/save_load.h"
+#include "views/character_sheet.h"
+#include "views/tile_view.h"
 
 namespace {
 

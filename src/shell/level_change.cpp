@@ -7,7 +7,7 @@
 #include "core/sight.h"
 #include "dungeon/generator.h"
 #include "presentation/screen.h"
-#include "presentation/tile_view.h"
+#include "views/tile_view.h"
 
 void NewLevel() {
   ClearScreen();

@@ -4,23 +4,23 @@
 #include <cstring>
 
 #include "audio/sound.h"
-#include "character/generation.h"
 #include "core/hooks.h"
 #include "core/modes.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "presentation/colours.h"
 #include "presentation/messages.h"
-#include "presentation/missile_flight.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
-#include "presentation/tile_view.h"
 #include "shell/command_loop.h"
 #include "shell/end_screens.h"
 #include "shell/level_change.h"
 #include "shell/main_menu.h"
 #include "shell/save_load.h"
 #include "shell/shutdown.h"
+#include "views/character_generation.h"
+#include "views/missile_flight.h"
+#include "views/tile_view.h"
 
 namespace {
 

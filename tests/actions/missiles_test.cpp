@@ -13,11 +13,11 @@
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
-#include "presentation/tile_view.h"
 #include "presentation/view_frame.h"
 #include "support/fixtures.h"
 #include "support/levels.h"
 #include "support/scenario.h"
+#include "views/tile_view.h"
 
 namespace {
 

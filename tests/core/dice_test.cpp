@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/geometry.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "support/draws.h"
 #include "support/fixtures.h"
 
 using DiceTest = GameTest;
@@ -33,6 +37,19 @@ TEST_F(DiceTest, PercentChanceComparesWithTheAbsoluteValue) {
     ScriptRandomReals({c.real});
     EXPECT_EQ(PercentChance(c.percent), c.expected) << c.percent << " with " << c.real;
   }
+}
+
+TEST_F(DiceTest, DrawCellUntilDrawsXBeforeYAndAgainUntilTheCellFits) {
+  ScriptRandomReals({RealFor(5, 2, 9), RealFor(3, 2, 9), RealFor(7, 2, 9), RealFor(4, 2, 9)});
+  std::vector<std::pair<int, int>> tried;
+  const CellPos cell = DrawCellUntil(2, 9, [&tried](int x, int y) {
+    tried.emplace_back(x, y);
+    return x == 7;
+  });
+  EXPECT_EQ(tried, (std::vector<std::pair<int, int>>{{5, 3}, {7, 4}}));
+  EXPECT_EQ(cell.x, 7);
+  EXPECT_EQ(cell.y, 4);
+  EXPECT_EQ(ScriptedRealsLeft(), 0);
 }
 
 TEST_F(DiceTest, CrownBonusOnlyAboveTheLastDepth) {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "character/generation.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "dungeon/generator.h"
 #include "dungeon/level_summary.h"
 #include "platform/headless.h"
+#include "views/character_generation.h"
 
 namespace {
 

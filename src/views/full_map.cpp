@@ -1,12 +1,12 @@
 // The full map screen: the explored level at four times the mini-map's scale, with a legend.
-#include "presentation/full_map.h"
+#include "views/full_map.h"
 
 #include <string>
 
 #include "core/records.h"
-#include "presentation/mini_map.h"
 #include "presentation/screen.h"
-#include "presentation/tile_view.h"
+#include "views/mini_map.h"
+#include "views/tile_view.h"
 
 namespace {
 

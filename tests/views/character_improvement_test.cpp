@@ -1,12 +1,13 @@
 // The improvement screen driven by typed lines: the page, purchases, refusals and leaving.
+#include "views/character_improvement.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "character/improvement.h"
+#include "character/improvement_fixture.h"
 #include "core/modes.h"
 #include "core/records.h"
-#include "improvement_fixture.h"
 #include "platform/headless.h"
 #include "support/draws.h"
 #include "support/screen_text.h"

@@ -1,5 +1,5 @@
 // The "Generate Character" screen driven by keys: preview, rerolls, the name and the music.
-#include "character/generation.h"
+#include "views/character_generation.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

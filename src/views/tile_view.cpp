@@ -1,5 +1,5 @@
 // The tile view: the 40x21 cells around the character, and the redraw of the play screen.
-#include "presentation/tile_view.h"
+#include "views/tile_view.h"
 
 #include <array>
 
@@ -8,13 +8,13 @@
 #include "core/sight.h"
 #include "items/underfoot.h"
 #include "monsters/monster_slots.h"
-#include "presentation/health_bar.h"
-#include "presentation/mini_map.h"
 #include "presentation/screen.h"
-#include "presentation/status_line.h"
 #include "presentation/tile_sheets.h"
-#include "presentation/tile_view_pictures.h"
 #include "presentation/view_frame.h"
+#include "views/health_bar.h"
+#include "views/mini_map.h"
+#include "views/status_line.h"
+#include "views/tile_view_pictures.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The starting kit: a hunk of meat, a torch, a harmless potion, a teleport scroll, armor, weapon.
-#include "character/starting_kit.h"
+#include "items/starting_kit.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The full map screen: frame, cells at four times the scale, title, legend, and the way back.
-#include "presentation/full_map.h"
+#include "views/full_map.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "platform/headless.h"
 #include "presentation/movement_keys.h"
 #include "presentation/screen.h"
-#include "presentation/view_fixture.h"
+#include "views/view_fixture.h"
 
 namespace {
 

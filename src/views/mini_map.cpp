@@ -1,5 +1,5 @@
 // The explored-level map painter shared by the mini-map and the full map screen.
-#include "presentation/mini_map.h"
+#include "views/mini_map.h"
 
 #include <algorithm>
 #include <array>

@@ -10,8 +10,8 @@
 #include "platform/headless.h"
 #include "presentation/movement_keys.h"
 #include "presentation/screen.h"
-#include "presentation/view_fixture.h"
 #include "shell/command_loop.h"
+#include "views/view_fixture.h"
 
 namespace {
 

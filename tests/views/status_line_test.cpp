@@ -1,5 +1,5 @@
 // The three status rows: equipment, depth, and the character's name, hit points and conditions.
-#include "presentation/status_line.h"
+#include "views/status_line.h"
 
 #include <cstdio>
 #include <string>

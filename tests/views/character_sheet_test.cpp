@@ -1,5 +1,5 @@
 // The character sheet read back from the screen: labels, numbers, modifiers and colours.
-#include "character/character_sheet.h"
+#include "views/character_sheet.h"
 
 #include <gtest/gtest.h>
 

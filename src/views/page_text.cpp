@@ -1,5 +1,5 @@
 // Printing helpers of the character pages.
-#include "character/page_text.h"
+#include "views/page_text.h"
 
 #include "presentation/screen.h"
 

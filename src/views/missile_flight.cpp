@@ -1,5 +1,5 @@
 // Draws a missile's flight on the visible page; each redraw of the view wipes the dot.
-#include "presentation/missile_flight.h"
+#include "views/missile_flight.h"
 
 #include "core/geometry.h"
 #include "core/line.h"
@@ -7,8 +7,8 @@
 #include "core/sight.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
-#include "presentation/tile_view.h"
 #include "presentation/view_frame.h"
+#include "views/tile_view.h"
 
 namespace {
 constexpr uint32_t kMissileYellow = 0xFFFF00;

@@ -1,5 +1,5 @@
 // The three status rows at the foot of the play screen: equipment, depth, and the character.
-#include "presentation/status_line.h"
+#include "views/status_line.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The small hit-point bars drawn over the character and the monsters.
-#include "presentation/health_bar.h"
+#include "views/health_bar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // The character sheet page: two columns of statistics with their modifiers.
-#include "character/character_sheet.h"
+#include "views/character_sheet.h"
 
 #include <cstdint>
 
-#include "character/page_text.h"
 #include "character/statistic_tables.h"
 #include "core/records.h"
 #include "presentation/screen.h"
+#include "views/page_text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The "Generate Character" screen: roll, preview, reroll, name and the starting kit.
-#include "character/generation.h"
+#include "views/character_generation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,13 +7,13 @@
 #include <string>
 
 #include "audio/sound.h"
-#include "character/page_text.h"
 #include "character/roll.h"
-#include "character/starting_kit.h"
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "items/generators.h"
+#include "items/starting_kit.h"
 #include "presentation/screen.h"
+#include "views/page_text.h"
 
 namespace {
 

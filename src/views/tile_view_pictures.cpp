@@ -1,5 +1,5 @@
 // The picture tables of the tile view and the lookups that read them.
-#include "presentation/tile_view_pictures.h"
+#include "views/tile_view_pictures.h"
 
 #include <array>
 #include <vector>

@@ -1,5 +1,5 @@
 // The tile view: window placement, the picture of every layer, sight, bars, mini-map, underfoot.
-#include "presentation/tile_view.h"
+#include "views/tile_view.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 #include "items/catalogue.h"
 #include "items/underfoot.h"
 #include "platform/headless.h"
-#include "presentation/full_map.h"
-#include "presentation/mini_map.h"
 #include "presentation/screen.h"
-#include "presentation/tile_view_pictures.h"
-#include "presentation/view_fixture.h"
 #include "presentation/view_frame.h"
+#include "views/full_map.h"
+#include "views/mini_map.h"
+#include "views/tile_view_pictures.h"
+#include "views/view_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The tile view's test level and self-describing tile sheets.
-#include "presentation/view_fixture.h"
+#include "views/view_fixture.h"
 
 #include <cstring>
 #include <filesystem>

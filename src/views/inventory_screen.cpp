@@ -1,5 +1,5 @@
 // The inventory screen: its layout, its message line and the dispatch of its commands.
-#include "items/inventory_screen.h"
+#include "views/inventory_screen.h"
 
 #include "items/catalogue.h"
 #include "items/consumables.h"
@@ -10,6 +10,7 @@
 #include "items/pack.h"
 #include "presentation/colours.h"
 #include "presentation/screen.h"
+#include "views/item_details.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "core/records.h"
 #include "core/sight.h"
 #include "dungeon/generator.h"
-#include "presentation/full_map.h"
 #include "presentation/messages.h"
-#include "presentation/mini_map.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
-#include "presentation/tile_view.h"
 #include "support/screen_fixture.h"
+#include "views/full_map.h"
+#include "views/mini_map.h"
+#include "views/tile_view.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The improvement screen: the price list and the prompt that spends experience.
-#include "character/improvement.h"
+#include "views/character_improvement.h"
 
 #include <string>
 
 #include "character/improvement_rules.h"
-#include "character/page_text.h"
 #include "character/statistic_tables.h"
 #include "core/records.h"
 #include "presentation/screen.h"
+#include "views/page_text.h"
 
 namespace {
 

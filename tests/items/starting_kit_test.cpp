@@ -1,5 +1,5 @@
 // The starting kit: what each slot receives and which slots are left alone.
-#include "character/starting_kit.h"
+#include "items/starting_kit.h"
 
 #include <gtest/gtest.h>
 

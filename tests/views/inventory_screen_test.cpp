@@ -1,5 +1,5 @@
 // The inventory screen read back as text, driven by scripted keys.
-#include "items/inventory_screen.h"
+#include "views/inventory_screen.h"
 
 #include <gtest/gtest.h>
 

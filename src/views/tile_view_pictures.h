@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/records.h"
+#include "presentation/map_tiles.h"
 #include "presentation/screen.h"
 
 // A 16x16 picture: the sheet it is cut from and its first pixel column there. A null sheet
@@ -13,17 +14,7 @@ struct Picture {
   int column;
 };
 
-// The map sheet's fixed pictures, by tile number.
-enum MapTile {
-  kNotInViewTile = 0,
-  kItemMarkerTile = 12,  // an item the character cannot see
-  kTargetCursorTile = 13,
-  kTrapTile = 14,       // a found trap whose trapPicture is 1
-  kOtherTrapTile = 15,  // a found trap with any other picture
-  kShadeTile = 8,
-  kCharacterTile = 9,
-};
-
+// One of the map sheet's fixed pictures (a MapTile).
 Picture MapPicture(int tile);
 // The ground picture of a TileKind (opaque) and the door overlay drawn on it (transparent);
 // kinds without a picture give null pictures.
