@@ -83,7 +83,8 @@ void ZapHand(Item& wand) {
 
 CellPos TargetCursor() {
   Image cursor;
-  GrabTile(mapSheet, kCursorTile * kTileSize, 0, kCursorTile * kTileSize + 15, 15, cursor);
+  GrabTile(SheetImage(TileSheet::kMap), kCursorTile * kTileSize, 0, kCursorTile * kTileSize + 15,
+           15, cursor);
   CellPos cell{hero.x, hero.y};
   const CellPos origin = ViewOrigin(hero.x, hero.y);
   int px = kTileSize * (cell.x - origin.x);
