@@ -84,7 +84,7 @@ void ZapHand(Item& wand) {
 CellPos TargetCursor() {
   Image cursor;
   const int column = kTargetCursorTile * kTileSize;
-  GrabTile(mapSheet, column, 0, column + 15, 15, cursor);
+  GrabTile(SheetImage(TileSheet::kMap), column, 0, column + 15, 15, cursor);
   CellPos cell{hero.x, hero.y};
   const CellPos origin = ViewOrigin(hero.x, hero.y);
   int px = kTileSize * (cell.x - origin.x);

@@ -9,19 +9,16 @@
 #include "core/records.h"
 #include "platform/platform.h"
 
-int soundAvailable = 0;
-int soundOn = 0;
-int musicSong = 0;
-int musicPlaying = 0;
 namespace {
+
 constexpr int kStartMusicVolume = 128;
-}  // namespace
-
-int musicVolume = kStartMusicVolume;
-
-namespace {
-
 constexpr int kMaxMusicVolume = 256;
+
+bool soundAvailable = false;
+bool soundOn = false;
+int musicSong = 0;
+bool musicPlaying = false;
+int musicVolume = kStartMusicVolume;
 
 // The file of each effect, by effect number minus one.
 constexpr std::array<std::string_view, kEffectCount> kEffectFiles = {
@@ -45,23 +42,40 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-bool SoundEnabled() { return soundOn == 1 && soundAvailable == 1; }
+bool SoundEnabled() { return soundOn && soundAvailable; }
+
+bool SoundAvailable() { return soundAvailable; }
+
+bool SoundOn() { return soundOn; }
+
+void SetSoundOn(bool on) { soundOn = on; }
+
+void SetSoundAvailable(bool available) {
+  soundAvailable = available;
+  soundOn = available;
+}
+
+int CurrentSong() { return musicSong; }
+
+bool MusicPlaying() { return musicPlaying; }
+
+int MusicVolume() { return musicVolume; }
 
 std::string SoundFile(std::string_view name) {
   return std::string(kSoundFolder) + std::string(name);
 }
 
 void SoundInit() {
-  soundAvailable = PlatformSoundInit() ? 1 : 0;
-  soundOn = soundAvailable;
+  SetSoundAvailable(PlatformSoundInit());
   effects.fill(EffectSlot{});
 }
 
 void ResetSound() {
+  SetSoundAvailable(false);
   musicSong = 0;
-  musicPlaying = 0;
+  musicPlaying = false;
   musicVolume = kStartMusicVolume;
-  SoundInit();
+  effects.fill(EffectSlot{});
 }
 
 void PlaySoundEffect(int n) {
@@ -82,14 +96,14 @@ void PlayMusic(const std::string& name) {
   if (!FileExists(file) || !SoundEnabled()) return;
   musicSong = PlatformSongLoad(file.c_str());
   PlatformSongVolume(musicSong, musicVolume);
-  musicPlaying = PlatformSongPlay(musicSong) ? 1 : 0;
+  musicPlaying = PlatformSongPlay(musicSong);
 }
 
 void StopMusic() {
-  if (musicPlaying == 0) return;
+  if (!musicPlaying) return;
   PlatformSongStop(musicSong);
   PlatformSongFree(musicSong);
-  musicPlaying = 0;
+  musicPlaying = false;
 }
 
 void StopAllSamples() {
@@ -100,10 +114,12 @@ void StopAllSamples() {
   }
 }
 
-void ChangeMusicVolume(int delta) {
-  musicVolume = std::clamp(musicVolume + delta, 0, kMaxMusicVolume);
+void SetMusicVolume(int volume) {
+  musicVolume = std::clamp(volume, 0, kMaxMusicVolume);
   if (SoundEnabled()) PlatformSongVolume(musicSong, musicVolume);
 }
+
+void ChangeMusicVolume(int delta) { SetMusicVolume(musicVolume + delta); }
 
 void SoundShutDown() {
   StopMusic();

@@ -4,12 +4,6 @@
 #include <string>
 #include <string_view>
 
-extern int soundAvailable;
-extern int soundOn;
-extern int musicSong;
-extern int musicPlaying;
-extern int musicVolume;  // 0..256
-
 constexpr int kEffectCount = 24;
 
 // The effect numbers, named after what each one sounds: the index into the effect table.
@@ -45,12 +39,26 @@ constexpr std::string_view kSoundFolder = "sounds/";
 
 // Whether new sounds may start: the mixer works and the player has not switched sound off.
 bool SoundEnabled();
+// Whether the mixer opened at start-up.
+bool SoundAvailable();
+// The player's sound switch, key "S"; on by itself whenever the mixer opens.
+bool SoundOn();
+void SetSoundOn(bool on);
+// Takes the mixer as working or not without asking it, and the switch with it, as SoundInit
+// would: a replay must hear the title's key as the recorded game's machine did.
+void SetSoundAvailable(bool available);
+// The mixer's handle of the current song, and whether it is playing.
+int CurrentSong();
+bool MusicPlaying();
+// 0..256; 128 at start.
+int MusicVolume();
 // The path of a sound file given by its name ("coin.wav" gives "sounds/coin.wav").
 std::string SoundFile(std::string_view name);
 
+// Opens the mixer, switches sound on if it works and forgets every loaded effect.
 void SoundInit();
-// Back to the state of a fresh start, the music volume included, then SoundInit; tests call it
-// so no sound setting leaks from one case into the next.
+// Back to the state of a fresh start before SoundInit: no mixer, no song, the music volume at
+// its start, so no sound setting leaks from one game or test into the next.
 void ResetSound();
 // Effect n (1..24) of the effect table; each is loaded once and never overlaps itself.
 void PlaySoundEffect(int n);
@@ -61,6 +69,8 @@ void StopMusic();
 // file is the song's path, "sounds/exorcist.mid"; a bare name is looked up in sounds/.
 void PlayJingleUntilKey(const std::string& file, int effect);
 void StopAllSamples();
-// Keys "+" and "-": change musicVolume by delta within 0..256 and apply it to the current song.
+// Sets the music volume, held within 0..256, and applies it to the current song.
+void SetMusicVolume(int volume);
+// Keys "+" and "-": change the music volume by delta, as SetMusicVolume.
 void ChangeMusicVolume(int delta);
 void SoundShutDown();

@@ -64,8 +64,6 @@ constexpr AttributeOffer kAttributeOffers[kAttributeCount] = {
     {&Character::recovery, nullptr, kRecoveryCap, "Recovery is already at max amount."},
 };
 
-void Toggle(int& flag) { flag = flag == 1 ? 0 : 1; }
-
 }  // namespace
 
 int LeadingNumber(const std::string& text) {
@@ -84,8 +82,8 @@ int LeadingNumber(const std::string& text) {
 }
 
 void ApplySecretWord(const std::string& text) {
-  if (text == "zorbquintal") Toggle(cheatMode);
-  if (text == "plovinrux") Toggle(eggMode);
+  if (text == "zorbquintal") SetCheatMode(!CheatMode());
+  if (text == "plovinrux") SetEggMode(!EggMode());
 }
 
 int ImprovementPrice(int n) {

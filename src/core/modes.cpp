@@ -1,10 +1,20 @@
 // The cheat and egg switches, both off when the program starts.
 #include "core/modes.h"
 
-int cheatMode = 0;
-int eggMode = 0;
+namespace {
+bool cheatMode = false;
+bool eggMode = false;
+}  // namespace
+
+bool CheatMode() { return cheatMode; }
+
+void SetCheatMode(bool on) { cheatMode = on; }
+
+bool EggMode() { return eggMode; }
+
+void SetEggMode(bool on) { eggMode = on; }
 
 void ResetModes() {
-  cheatMode = 0;
-  eggMode = 0;
+  cheatMode = false;
+  eggMode = false;
 }

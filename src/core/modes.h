@@ -2,9 +2,11 @@
 #pragma once
 
 // Enables the cheat keys of the command loop; shown as " (Cheat) " on the status row.
-extern int cheatMode;
+bool CheatMode();
+void SetCheatMode(bool on);
 // Gives five monster kinds personal names; shown as " (Egg) " on the status row.
-extern int eggMode;
+bool EggMode();
+void SetEggMode(bool on);
 
 // Both switches off, as when the program starts.
 void ResetModes();

@@ -24,7 +24,7 @@ int MonsterLevel() {
 std::string MonsterName(int slot) {
   const MonsterKind* kind = FindMonsterKind(MonsterInSlot(slot).kind);
   if (kind == nullptr) return "";
-  if (eggMode != 0 && kind->eggName != nullptr) return kind->eggName;
+  if (EggMode() && kind->eggName != nullptr) return kind->eggName;
   return kind->name;
 }
 

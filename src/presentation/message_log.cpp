@@ -1,14 +1,15 @@
 // The ten-line message log, its framed box under the tile view, and double-line frames.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 
-std::array<std::string, kMessageLines> messageLog;
-
 namespace {
+
+std::array<std::string, kMessageLines> messageLog;
 
 constexpr int kLongestMessage = 53;  // what fits inside the message box
 constexpr uint32_t kNewestColour = 0xFFFF00;
@@ -67,5 +68,7 @@ void ShowMessage(const std::string& text) {
     PrintText(messageLog[i], false);
   }
 }
+
+const std::string& MessageLine(int n) { return messageLog.at(n); }
 
 void ClearMessageLog() { messageLog.fill(""); }

@@ -1,44 +1,57 @@
 // The tile sheets: created magenta, filled from the gfx bitmaps, and cut into pictures.
 #include "presentation/tile_sheets.h"
 
-Image itemSheet;
-Image mapSheet;
-Image monsterSheet;
-Image weaponSheet;
-Image scratchTile;
+#include <array>
+#include <utility>
 
 namespace {
 
 struct SheetFile {
-  Image* image;
+  TileSheet sheet;
   int width;
   const char* file;
 };
 
-constexpr int kSheetCount = 4;
-const SheetFile kSheetFiles[kSheetCount] = {
-    {&itemSheet, 480, "gfx/item.bmp"},
-    {&mapSheet, 320, "gfx/map.bmp"},
-    {&monsterSheet, 832, "gfx/monster.bmp"},
-    {&weaponSheet, 784, "gfx/weapon.bmp"},
+constexpr SheetFile kSheetFiles[] = {
+    {TileSheet::kItem, 480, "gfx/item.bmp"},
+    {TileSheet::kMap, 320, "gfx/map.bmp"},
+    {TileSheet::kMonster, 832, "gfx/monster.bmp"},
+    {TileSheet::kWeapon, 784, "gfx/weapon.bmp"},
 };
+
+// By TileSheet; the entry of kNone stays empty.
+std::array<Image, std::size(kSheetFiles) + 1> sheets;
+// Every picture passes through this one buffer on its way to the page, so a redraw of hundreds
+// of pictures allocates nothing.
+Image scratchTile;
+
+Image& SheetSlot(TileSheet sheet) { return sheets.at(static_cast<size_t>(sheet)); }
 
 }  // namespace
 
+const Image& SheetImage(TileSheet sheet) { return SheetSlot(sheet); }
+
 void LoadTileSheets() {
   for (const SheetFile& sheet : kSheetFiles) {
-    *sheet.image = CreateImage(sheet.width, kTileSize);
-    LoadBitmap(sheet.file, *sheet.image);
+    Image& image = SheetSlot(sheet.sheet);
+    image = CreateImage(sheet.width, kTileSize);
+    LoadBitmap(sheet.file, image);
   }
   scratchTile = CreateImage(kTileSize, kTileSize);
 }
 
 void FreeTileSheets() {
-  for (const SheetFile& sheet : kSheetFiles) *sheet.image = Image{};
+  for (const SheetFile& sheet : kSheetFiles) SheetSlot(sheet.sheet) = Image{};
   scratchTile = Image{};
 }
 
-void DrawSheetPicture(const Image& sheet, int firstColumn, int px, int py, bool transparent) {
-  GrabTile(sheet, firstColumn, 0, firstColumn + kTileSize - 1, kTileSize - 1, scratchTile);
+void ReplaceTileSheet(TileSheet sheet, Image image) {
+  if (sheet != TileSheet::kNone) SheetSlot(sheet) = std::move(image);
+}
+
+const Image& DrawSheetPicture(TileSheet sheet, int firstColumn, int px, int py, bool transparent) {
+  GrabTile(SheetImage(sheet), firstColumn, 0, firstColumn + kTileSize - 1, kTileSize - 1,
+           scratchTile);
   DrawTile(scratchTile, px, py, transparent);
+  return scratchTile;
 }

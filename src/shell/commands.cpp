@@ -50,13 +50,8 @@ void ToggleHealthBars() {
 }
 
 void ToggleSound() {
-  if (soundOn == 1) {
-    soundOn = 0;
-    ShowMessage("Sound off.");
-  } else {
-    soundOn = 1;
-    ShowMessage("Sound on.");
-  }
+  SetSoundOn(!SoundOn());
+  ShowMessage(SoundOn() ? "Sound on." : "Sound off.");
 }
 
 void ShowCharacterPage() {
@@ -81,7 +76,7 @@ void LoadDuringPlay() {
 }
 
 void ChangeLevelByCheat(int step) {
-  if (cheatMode == 0) return;
+  if (!CheatMode()) return;
   if (step > 0 && level.depth < kDepths) {
     ShowMessage("Next level.");
     LeaveDepth(level.depth + 1);
@@ -92,28 +87,28 @@ void ChangeLevelByCheat(int step) {
 }
 
 void KillMonstersByCheat() {
-  if (cheatMode == 0) return;
+  if (!CheatMode()) return;
   ShowMessage("Monsters killed.");
   KillAllMonsters();
   Redraw();
 }
 
 void FullHealthByCheat() {
-  if (cheatMode == 0) return;
+  if (!CheatMode()) return;
   ShowMessage("Full health.");
   hero.hp = hero.maxHp;
   Redraw();
 }
 
 void RestockByCheat() {
-  if (cheatMode == 0) return;
+  if (!CheatMode()) return;
   ShowMessage("Restocking dungeon.");
   PlaceFloorItems();
   Redraw();
 }
 
 void StrengthByCheat() {
-  if (cheatMode == 0) return;
+  if (!CheatMode()) return;
   ShowMessage("Increasing strength.");
   hero.strength += 10;
   hero.maxHp = hero.endurance + hero.strength;

@@ -133,7 +133,7 @@ void StartRecording(const std::string& path, const std::string& previousPath, ui
   header.keyDigests = digestEveryKey;
   header.gameVersion = kGameVersion;
   header.seed = seed;
-  header.soundAvailable = soundAvailable == 1;
+  header.soundAvailable = SoundAvailable();
   header.hasLevelFile = ReadSaveFile(kLevelFile, sizeof(Level), header.levelFile);
   header.hasCharacterFile = ReadSaveFile(kCharacterFile, sizeof(Character), header.characterFile);
   SetKeySource(&kRecorder);

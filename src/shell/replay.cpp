@@ -340,8 +340,7 @@ bool StartReplayedProgram(const Recording& recording, bool window, std::string& 
   StartReplay(recording, window);
   StartProgram(recording.seed, window);
   // The rules take the title's key differently with and without sound: as recorded.
-  soundAvailable = recording.soundAvailable ? 1 : 0;
-  soundOn = soundAvailable;
+  SetSoundAvailable(recording.soundAvailable);
   return true;
 }
 

@@ -66,6 +66,7 @@ void ResetGameState() {
   std::memset(&hero, 0, sizeof hero);
   ResetModes();
   ClearMessageLog();
+  ResetSound();
 }
 
 void InstallUpwardHooks() {

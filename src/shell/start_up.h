@@ -15,8 +15,9 @@ void StartProgram(uint64_t seed, bool window);
 // death screen and the shut-down. The game does it first thing; tests and tools do it too.
 void InstallUpwardHooks();
 
-// The game as a fresh program finds it: both records empty, the cheat and egg words not said,
-// the message log clear. Sound and the platform are their owners' to reset.
+// The game as a fresh program finds it, through each owner's reset: both records empty, the
+// cheat and egg words not said, the message log clear, no mixer, no song and the music volume at
+// its start. Opening the mixer and the window is the platform's part of start-up.
 void ResetGameState();
 
 // One pass of the main menu and what it leads to; returns only when a load from the menu failed.

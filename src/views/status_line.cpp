@@ -31,9 +31,11 @@ bool UnderfootIsWater() {
 
 // The conditions in force, in the order they are listed on the row.
 constexpr Condition kConditions[] = {
-    {" (Dark)", [] { return level.dark != 0; }},       {" (Water)", UnderfootIsWater},
-    {" (Dodging) ", [] { return hero.dodging != 0; }}, {" (Cheat) ", [] { return cheatMode != 0; }},
-    {" (Egg) ", [] { return eggMode != 0; }},
+    {" (Dark)", [] { return level.dark != 0; }},
+    {" (Water)", UnderfootIsWater},
+    {" (Dodging) ", [] { return hero.dodging != 0; }},
+    {" (Cheat) ", CheatMode},
+    {" (Egg) ", EggMode},
 };
 
 void BlankRow(int row, int width) {

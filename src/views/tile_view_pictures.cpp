@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr Picture kNoPicture{nullptr, 0};
+constexpr Picture kNoPicture{TileSheet::kNone, 0};
 
-constexpr Picture ItemTile(int n) { return {&itemSheet, n * kTileSize}; }
-constexpr Picture ItemColumns(int first) { return {&itemSheet, first}; }
-constexpr Picture MapTileOf(int n) { return {&mapSheet, n * kTileSize}; }
+constexpr Picture ItemTile(int n) { return {TileSheet::kItem, n * kTileSize}; }
+constexpr Picture ItemColumns(int first) { return {TileSheet::kItem, first}; }
+constexpr Picture MapTileOf(int n) { return {TileSheet::kMap, n * kTileSize}; }
 
 // Map tile per TileKind for each pairing of layout and style; -1 where a kind has no picture.
 // Open doors stand on the rooms floor in either layout, with their overlay on top.
@@ -121,9 +121,9 @@ int TableTile(const std::array<int, N>& table, int first, int code) {
   return table[index];
 }
 
-// The pictures cut so far in the open batch, each a copy of the scratch tile after its cut.
+// The pictures cut so far in the open batch, each a copy of the picture as it was cut.
 struct CutPicture {
-  const Image* sheet;
+  TileSheet sheet;
   int column;
   Image tile;
 };
@@ -151,7 +151,7 @@ Picture ItemPicture(const Item& item) {
   }
   const int code = ItemKindCode(item);
   const int weaponTile = TableTile(kWeaponTiles, kFirstWeaponId, code);
-  if (weaponTile != kNone) return {&weaponSheet, weaponTile * kTileSize};
+  if (weaponTile != kNone) return {TileSheet::kWeapon, weaponTile * kTileSize};
   for (const CodePicture& entry : kCodePictures) {
     if (entry.code == code) return entry.picture;
   }
@@ -161,13 +161,13 @@ Picture ItemPicture(const Item& item) {
 Picture MonsterPicture(int kind) {
   const int tile = TableTile(kMonsterTiles, kFirstMonsterKind, kind);
   if (tile == kNone) return kNoPicture;
-  return {&monsterSheet, tile * kTileSize};
+  return {TileSheet::kMonster, tile * kTileSize};
 }
 
 void DrawPicture(Picture picture, int px, int py, bool transparent) {
-  if (picture.sheet == nullptr) return;
+  if (picture.sheet == TileSheet::kNone) return;
   if (!batchOpen) {
-    DrawSheetPicture(*picture.sheet, picture.column, px, py, transparent);
+    DrawSheetPicture(picture.sheet, picture.column, px, py, transparent);
     return;
   }
   for (const CutPicture& cut : cutPictures) {
@@ -176,8 +176,8 @@ void DrawPicture(Picture picture, int px, int py, bool transparent) {
       return;
     }
   }
-  DrawSheetPicture(*picture.sheet, picture.column, px, py, transparent);
-  cutPictures.push_back({picture.sheet, picture.column, scratchTile});
+  const Image& cut = DrawSheetPicture(picture.sheet, picture.column, px, py, transparent);
+  cutPictures.push_back({picture.sheet, picture.column, cut});
 }
 
 void BeginPictureBatch() {

@@ -5,12 +5,12 @@
 
 #include "core/records.h"
 #include "presentation/map_tiles.h"
-#include "presentation/screen.h"
+#include "presentation/tile_sheets.h"
 
-// A 16x16 picture: the sheet it is cut from and its first pixel column there. A null sheet
-// means there is no picture, and drawing it does nothing.
+// A 16x16 picture: the sheet it is cut from and its first pixel column there. A picture of
+// TileSheet::kNone is no picture, and drawing it does nothing.
 struct Picture {
-  const Image* sheet;
+  TileSheet sheet;
   int column;
 };
 
@@ -25,7 +25,7 @@ Picture ItemPicture(const Item& item);
 // The picture of a monster kind 2001..2052; other kinds have none.
 Picture MonsterPicture(int kind);
 
-// Cuts the picture into the scratch tile and draws it with its top-left corner at (px, py).
+// Cuts the picture out of its sheet and draws it with its top-left corner at (px, py).
 // Within a redraw batch each picture is cut only the first time it is drawn.
 void DrawPicture(Picture picture, int px, int py, bool transparent);
 // A redraw draws hundreds of pictures from a few dozen kinds, and the sheets cannot change while

@@ -54,7 +54,7 @@ class CombatTest : public GameTest {
   std::vector<std::string> Log() const {
     std::vector<std::string> lines;
     for (int i = kMessageLines - 1; i >= 0; --i) {
-      if (!messageLog[i].empty()) lines.push_back(messageLog[i]);
+      if (!MessageLine(i).empty()) lines.push_back(MessageLine(i));
     }
     return lines;
   }
@@ -161,7 +161,7 @@ TEST_F(CombatTest, ASkeletonLeavesItsCatalogueItemsAround) {
   skeleton.loot.category = kSupply;
   skeleton.loot.id = 103;
   KillMonster(1);
-  EXPECT_EQ(messageLog[0], "You killed the Skeleton.");
+  EXPECT_EQ(MessageLine(0), "You killed the Skeleton.");
   int weapons = 0, shields = 0, armors = 0, supplies = 0;
   for (int x = 29; x <= 31; ++x) {
     for (int y = 29; y <= 31; ++y) {
@@ -200,7 +200,7 @@ TEST_F(CombatTest, BumpingWithABowAndNoAmmunitionDoesNothing) {
   hero.rightHand.id = 643;
   hero.rightHand.word[kWeaponHands] = 2;
   PlayKeys({kKeyRight});
-  EXPECT_EQ(messageLog[0], "No ammo for weapon.");
+  EXPECT_EQ(MessageLine(0), "No ammo for weapon.");
   EXPECT_EQ(level.monsters[0].hp, 100);
   EXPECT_EQ(watcher.x, 60);  // no turn passed
 }

@@ -70,10 +70,10 @@ class MissilesTest : public GameTest {
 
 TEST_F(MissilesTest, FiringNeedsABowAndArrows) {
   PlayKeys({"t"});
-  EXPECT_EQ(messageLog[0], "Not holding a projectile weapon or no ammo.");
+  EXPECT_EQ(MessageLine(0), "Not holding a projectile weapon or no ammo.");
   HoldBow();
   PlayKeys({"t"});
-  EXPECT_EQ(messageLog[0], "Not holding a projectile weapon or no ammo.");
+  EXPECT_EQ(MessageLine(0), "Not holding a projectile weapon or no ammo.");
   EXPECT_FALSE(MonstersMoved());
 }
 
@@ -91,7 +91,7 @@ TEST_F(MissilesTest, TheLowestStackGoesFirstAndTheLastArrowEmptiesIt) {
   PlayKeys({"t", kKeyRight, kKeyRight, kKeyRight, kKeyEnter});
   EXPECT_EQ(hero.pack[4].category, 0);
   PlayKeys({"t"});
-  EXPECT_EQ(messageLog[0], "Not holding a projectile weapon or no ammo.");
+  EXPECT_EQ(MessageLine(0), "Not holding a projectile weapon or no ammo.");
 }
 
 TEST_F(MissilesTest, AMonsterOutOfSightCannotBeShotAndCostsNothing) {
@@ -109,7 +109,7 @@ TEST_F(MissilesTest, CancellingTheCursorCostsNothing) {
   HoldBow();
   PackArrows(0, 10);
   PlayKeys({"t", kKeyRight, kKeyEscape});
-  EXPECT_EQ(messageLog[0], "Target cancelled.");
+  EXPECT_EQ(MessageLine(0), "Target cancelled.");
   EXPECT_FALSE(MonstersMoved());
 }
 
@@ -123,13 +123,13 @@ TEST_F(MissilesTest, TheCursorCellMovesOnPastTheViewEdge) {
 
 TEST_F(MissilesTest, WandsRefuseWithoutChargesOrEvaluation) {
   PlayKeys({"z"});
-  EXPECT_EQ(messageLog[0], "Not holding a wand.");
+  EXPECT_EQ(MessageLine(0), "Not holding a wand.");
   HoldWand(hero.rightHand, 0, 1);
   PlayKeys({"z"});
-  EXPECT_EQ(messageLog[0], "Wand out of charges.");
+  EXPECT_EQ(MessageLine(0), "Wand out of charges.");
   HoldWand(hero.rightHand, 3, 0);
   PlayKeys({"z"});
-  EXPECT_EQ(messageLog[0], "Wand not evaluated.");
+  EXPECT_EQ(MessageLine(0), "Wand not evaluated.");
   EXPECT_FALSE(MonstersMoved());
 }
 
@@ -190,7 +190,7 @@ TEST_F(MissilesTest, AShotAtANeighbourShowsOneDotOnTheShootersCell) {
 TEST_F(MissilesTest, TheCursorPictureStopsAtTheViewEdge) {
   hero.x = 3;  // the view starts at column 0, so the character is drawn at pixel 48
   Image cursor;
-  GrabTile(mapSheet, 13 * 16, 0, 13 * 16 + 15, 15, cursor);
+  GrabTile(SheetImage(TileSheet::kMap), 13 * 16, 0, 13 * 16 + 15, 15, cursor);
   HeadlessPushKeys({kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft});
   EXPECT_THROW(TargetCursor(), ProgramEnded);  // the keys ran out with the cursor still up
   const int py = 16 * (20 - ViewOrigin(3, 20).y);

@@ -41,7 +41,7 @@ TEST_F(MovementTest, LockedDoorThudsAndCostsNoTurn) {
   level.doorLocks[Cell(21, 20)][kLocked] = 1;
   PlayKeys({kKeyRight});
   EXPECT_EQ(hero.x, 20);
-  EXPECT_EQ(messageLog[0], "Door is locked.");
+  EXPECT_EQ(MessageLine(0), "Door is locked.");
   EXPECT_EQ(SoundsPlayed("thud.wav"), 1);
   EXPECT_FALSE(MonstersMoved());
 }
@@ -125,14 +125,14 @@ TEST_F(MovementTest, BashingAStrongDoorTakesThreeBlows) {
   PlayKeys({"b", kKeyRight});
   EXPECT_EQ(level.doorLocks[Cell(21, 20)][kLockDifficulty], 15);
   EXPECT_EQ(hero.hp, 99);
-  EXPECT_EQ(messageLog[0], "The door remains stubborn.");
+  EXPECT_EQ(MessageLine(0), "The door remains stubborn.");
   EXPECT_TRUE(MonstersMoved());
   PlayKeys({"b", kKeyRight});
   EXPECT_EQ(level.doorLocks[Cell(21, 20)][kLockDifficulty], 5);
   EXPECT_EQ(hero.hp, 98);
   PlayKeys({"b", kKeyRight});
   EXPECT_EQ(level.tiles[Cell(21, 20)], kOpenDoorNorthSouth);
-  EXPECT_EQ(messageLog[0], "You bash the door open.");
+  EXPECT_EQ(MessageLine(0), "You bash the door open.");
   EXPECT_EQ(hero.hp, 98);
   EXPECT_EQ(hero.x, 20);
 }
@@ -148,7 +148,7 @@ TEST_F(MovementTest, AFailedBashKillsACharacterWithOneHitPoint) {
 
 TEST_F(MovementTest, DoorPromptCannotBeCancelledAndAWallStillCostsATurn) {
   PlayKeys({"o", kKeyEscape, "q", kKeyHome, kKeyUp});
-  EXPECT_EQ(messageLog[0], "There is no door in that location.");
+  EXPECT_EQ(MessageLine(0), "There is no door in that location.");
   EXPECT_TRUE(MonstersMoved());
   EXPECT_EQ(hero.x, 20);
   EXPECT_EQ(hero.y, 20);
@@ -160,7 +160,7 @@ TEST_F(MovementTest, PickingALockOpensTheDoorWithoutMoving) {
   hero.skills[kPicklockSkill] = 100000;
   PlayKeys({"o", kKeyUp});
   EXPECT_EQ(level.tiles[Cell(20, 19)], kOpenDoorEastWest);
-  EXPECT_EQ(messageLog[0], "You picked the lock.");
+  EXPECT_EQ(MessageLine(0), "You picked the lock.");
   EXPECT_GT(hero.experience, 0);
   EXPECT_EQ(hero.y, 20);
 }

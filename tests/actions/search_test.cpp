@@ -36,8 +36,8 @@ TEST_F(SearchTest, OneSearchFindsWallAndTrapInCellOrder) {
   level.tiles[Cell(20, 21)] = kSecretWall;  // next to the character but not visible
   level.visible[Cell(20, 21)] = 0;
   Search();
-  EXPECT_EQ(messageLog[1], "You found a trap.");  // x 19 comes before x 21
-  EXPECT_EQ(messageLog[0], "You found a secret wall.");
+  EXPECT_EQ(MessageLine(1), "You found a trap.");  // x 19 comes before x 21
+  EXPECT_EQ(MessageLine(0), "You found a secret wall.");
   EXPECT_EQ(level.tiles[Cell(21, 19)], kFloor);
   EXPECT_EQ(level.tiles[Cell(20, 21)], kSecretWall);
   EXPECT_EQ(level.traps[Cell(19, 21)][kTrapFound], 1);
@@ -48,13 +48,13 @@ TEST_F(SearchTest, OneSearchFindsWallAndTrapInCellOrder) {
 TEST_F(SearchTest, DisarmTakesTheLowerDirectionAndNeverTheOwnCell) {
   HideTrap(20, 20);
   PlayKeys({"D"});
-  EXPECT_EQ(messageLog[0], "No traps found.");
+  EXPECT_EQ(MessageLine(0), "No traps found.");
 
   hero.skills[kDisarmSkill] = 100000;
   HideTrap(21, 20);  // east, direction 2
   HideTrap(20, 21);  // south, direction 3
   PlayKeys({"D"});
-  EXPECT_EQ(messageLog[0], "Disarmed trap.");
+  EXPECT_EQ(MessageLine(0), "Disarmed trap.");
   EXPECT_EQ(level.traps[Cell(21, 20)][kTrapPresent], 0);
   EXPECT_EQ(level.traps[Cell(21, 20)][kTrapDifficulty], 0);
   EXPECT_EQ(level.traps[Cell(20, 21)][kTrapPresent], 1);
@@ -63,7 +63,7 @@ TEST_F(SearchTest, DisarmTakesTheLowerDirectionAndNeverTheOwnCell) {
 
   hero.skills[kDisarmSkill] = 0;
   PlayKeys({"D"});
-  EXPECT_EQ(messageLog[0], "Failed to disarm trap.");
+  EXPECT_EQ(MessageLine(0), "Failed to disarm trap.");
   EXPECT_EQ(level.traps[Cell(20, 21)][kTrapPresent], 1);
   EXPECT_EQ(hero.hp, 100);
 }
@@ -76,9 +76,9 @@ TEST_F(SearchTest, ScanReportsInSlotOrderAndForgetsMonstersOutOfSight) {
   Monster& far = PlaceMonster(12, 2010, 70, 70, 10);
   far.scanned = 1;
   ScanMonsters();
-  EXPECT_EQ(messageLog[2], "Successfully scanned Skeleton.");
-  EXPECT_EQ(messageLog[1], "Successfully scanned Giant Bat.");
-  EXPECT_EQ(messageLog[0], "Successfully scanned Dragon.");
+  EXPECT_EQ(MessageLine(2), "Successfully scanned Skeleton.");
+  EXPECT_EQ(MessageLine(1), "Successfully scanned Giant Bat.");
+  EXPECT_EQ(MessageLine(0), "Successfully scanned Dragon.");
   EXPECT_EQ(level.monsters[1].scanned, 1);
   EXPECT_EQ(far.scanned, 0);
 }

@@ -24,8 +24,8 @@ TEST_F(JingleTest, PlaysUntilAKeyThatItConsumes) {
                               "song free 3"}));
   EXPECT_EQ(HeadlessKeysLeft(), 0);
   // The jingle's song is its own: the game's current song is untouched.
-  EXPECT_EQ(musicSong, 0);
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_EQ(CurrentSong(), 0);
+  EXPECT_FALSE(MusicPlaying());
 }
 
 TEST_F(JingleTest, MissingSongStillWaitsForTheKey) {
@@ -36,9 +36,10 @@ TEST_F(JingleTest, MissingSongStillWaitsForTheKey) {
 }
 
 TEST_F(JingleTest, WithoutSoundTheKeyStaysForTheNextScreen) {
-  for (int* off : {&soundOn, &soundAvailable}) {
-    soundOn = soundAvailable = 1;
-    *off = 0;
+  // Switched off by the player, then no mixer although the switch is on.
+  for (const bool available : {true, false}) {
+    SetSoundAvailable(available);
+    SetSoundOn(!available);
     HeadlessClearKeys();
     HeadlessType("n");
     PlayJingleUntilKey("sounds/exorcist.mid", 12);

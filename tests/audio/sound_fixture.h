@@ -23,9 +23,7 @@ class SoundTest : public GameTest {
     std::filesystem::create_directories(folder / "sounds");
     std::filesystem::current_path(folder);
     HeadlessResetSound();
-    musicSong = 0;
-    musicPlaying = 0;
-    musicVolume = 128;
+    ResetSound();
     SoundInit();
     HeadlessSoundLog().clear();
   }

@@ -10,16 +10,16 @@
 namespace {
 
 TEST_F(SoundTest, InitFollowsTheMixerAndClearsTheEffectTable) {
-  EXPECT_EQ(soundAvailable, 1);
-  EXPECT_EQ(soundOn, 1);
+  EXPECT_TRUE(SoundAvailable());
+  EXPECT_TRUE(SoundOn());
 
   AddSoundFile("coin.wav");
   PlaySoundEffect(19);
   HeadlessFinishSounds();
   HeadlessSetSoundWorks(false);
   SoundInit();
-  EXPECT_EQ(soundAvailable, 0);
-  EXPECT_EQ(soundOn, 0);
+  EXPECT_FALSE(SoundAvailable());
+  EXPECT_FALSE(SoundOn());
 
   // A fresh table loads the sample again.
   HeadlessSetSoundWorks(true);
@@ -53,10 +53,10 @@ TEST_F(SoundTest, EffectsThatCannotPlayAreSkippedSilently) {
   for (const char* name : {"arrowhit.wav", "trap.wav", "coin.wav"}) AddSoundFile(name);
   for (int n : {0, 25, -1, 1000}) PlaySoundEffect(n);
   PlaySoundEffect(23);  // door.wav is missing
-  soundOn = 0;
+  SetSoundOn(false);
   PlaySoundEffect(19);
-  soundOn = 1;
-  soundAvailable = 0;
+  SetSoundAvailable(false);
+  SetSoundOn(true);
   PlaySoundEffect(19);
   EXPECT_TRUE(TakeLog().empty());
 }
@@ -65,11 +65,12 @@ TEST_F(SoundTest, PlayMusicPicksTheDepthsSongOrTheNamedOne) {
   level.depth = 7;
   AddSoundFile("7.mid");
   AddSoundFile("intofray.mid");
-  musicVolume = 90;
+  SetMusicVolume(90);
+  TakeLog();
   PlayMusic("");
   EXPECT_EQ(TakeLog(), (Lines{"song load sounds/7.mid -> 1", "song volume 1 90", "song play 1"}));
-  EXPECT_EQ(musicSong, 1);
-  EXPECT_EQ(musicPlaying, 1);
+  EXPECT_EQ(CurrentSong(), 1);
+  EXPECT_TRUE(MusicPlaying());
 
   // The song before is stopped and freed first.
   PlayMusic("intofray.mid");
@@ -79,7 +80,7 @@ TEST_F(SoundTest, PlayMusicPicksTheDepthsSongOrTheNamedOne) {
   level.depth = 12;  // sounds/12.mid is missing: the old song still stops
   PlayMusic("");
   EXPECT_EQ(TakeLog(), (Lines{"song stop 2", "song free 2"}));
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_FALSE(MusicPlaying());
   StopMusic();  // nothing playing: nothing to stop
   EXPECT_TRUE(TakeLog().empty());
 }
@@ -89,29 +90,40 @@ TEST_F(SoundTest, SoundSwitchedOffStartsNoSongButStopsTheCurrentOne) {
   AddSoundFile("3.mid");
   PlayMusic("");
   TakeLog();
-  soundOn = 0;
+  SetSoundOn(false);
   PlayMusic("");
   EXPECT_EQ(TakeLog(), (Lines{"song stop 1", "song free 1"}));
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_FALSE(MusicPlaying());
 }
 
 TEST_F(SoundTest, VolumeStaysWithinItsRangeAndAppliesToTheCurrentSong) {
   struct Case {
     int start, delta, end;
   };
-  musicSong = 5;
+  level.depth = 5;
+  AddSoundFile("5.mid");
+  PlayMusic("");
+  const std::string song = std::to_string(CurrentSong());
   for (const Case& c : {Case{128, 2, 130}, Case{255, 2, 256}, Case{256, 2, 256}, Case{1, -2, 0},
                         Case{0, -2, 0}, Case{2, -2, 0}}) {
-    musicVolume = c.start;
+    SetMusicVolume(c.start);
+    TakeLog();
     ChangeMusicVolume(c.delta);
-    EXPECT_EQ(musicVolume, c.end) << c.start << " " << c.delta;
-    EXPECT_EQ(TakeLog(), Lines{"song volume 5 " + std::to_string(c.end)});
+    EXPECT_EQ(MusicVolume(), c.end) << c.start << " " << c.delta;
+    EXPECT_EQ(TakeLog(), Lines{"song volume " + song + " " + std::to_string(c.end)});
+  }
+  // Setting it outright is held within the range too.
+  for (const Case& c : {Case{0, 300, 256}, Case{0, -5, 0}}) {
+    SetMusicVolume(c.delta);
+    EXPECT_EQ(MusicVolume(), c.end) << c.delta;
   }
 
   // With sound off the value still changes, but no song hears of it.
-  soundOn = 0;
+  SetMusicVolume(0);
+  TakeLog();
+  SetSoundOn(false);
   ChangeMusicVolume(2);
-  EXPECT_EQ(musicVolume, 2);
+  EXPECT_EQ(MusicVolume(), 2);
   EXPECT_TRUE(TakeLog().empty());
 }
 
@@ -131,7 +143,7 @@ TEST_F(SoundTest, ShutDownStopsMusicAndEveryEffectThenCloses) {
   }
   expected.push_back("close");
   EXPECT_EQ(TakeLog(), expected);
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_FALSE(MusicPlaying());
 }
 
 }  // namespace

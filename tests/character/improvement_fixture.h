@@ -9,8 +9,6 @@ class ImprovementTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    cheatMode = 0;
-    eggMode = 0;
     hero.strength = 75;
     hero.endurance = 70;
     hero.dexterity = 60;
@@ -22,8 +20,5 @@ class ImprovementTest : public ScreenTest {
     hero.hp = 100;
     for (int skill = 0; skill < kSkillCount; ++skill) hero.skills[skill] = 40 + skill;
   }
-  void TearDown() override {
-    cheatMode = 0;
-    eggMode = 0;
-  }
+  void TearDown() override { ResetModes(); }
 };

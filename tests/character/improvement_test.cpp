@@ -142,19 +142,19 @@ TEST_F(ImprovementTest, EachSkillHasItsPriceAndRefusal) {
 
 TEST_F(ImprovementTest, SecretWordsMustMatchExactlyAndToggle) {
   ApplySecretWord("zorbquintal");
-  EXPECT_EQ(cheatMode, 1);
-  EXPECT_EQ(eggMode, 0);
+  EXPECT_TRUE(CheatMode());
+  EXPECT_FALSE(EggMode());
   for (const char* near : {"ZORBQUINTAL", "zorbquintal ", "zorbquinta", "Plovinrux"}) {
     ApplySecretWord(near);
   }
-  EXPECT_EQ(cheatMode, 1);
-  EXPECT_EQ(eggMode, 0);
+  EXPECT_TRUE(CheatMode());
+  EXPECT_FALSE(EggMode());
   ApplySecretWord("plovinrux");
-  EXPECT_EQ(eggMode, 1);
+  EXPECT_TRUE(EggMode());
   ApplySecretWord("zorbquintal");
   ApplySecretWord("plovinrux");
-  EXPECT_EQ(cheatMode, 0);
-  EXPECT_EQ(eggMode, 0);
+  EXPECT_FALSE(CheatMode());
+  EXPECT_FALSE(EggMode());
 }
 
 }  // namespace

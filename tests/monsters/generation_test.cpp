@@ -28,7 +28,6 @@ class MonsterGenerationTest : public GameTest {
     hero.dexterity = 30;
     hero.agility = 20;
     hero.intelligence = 10;
-    eggMode = 0;
   }
 };
 
@@ -277,14 +276,14 @@ TEST_F(MonsterGenerationTest, EggModeRenamesFiveKindsAtOnce) {
                {2019, "Skeleton", "Skeleton"}};
   for (const auto& c : cases) {
     PlaceMonster(1, c.kind, 5, 5, 10);
-    eggMode = 0;
+    SetEggMode(false);
     EXPECT_EQ(MonsterName(1), c.plain);
-    eggMode = 1;
+    SetEggMode(true);
     EXPECT_EQ(MonsterName(1), c.egg);
   }
   level.monsters[0].kind = 0;
   EXPECT_EQ(MonsterName(1), "");
-  eggMode = 0;
+  SetEggMode(false);
 }
 
 TEST_F(MonsterGenerationTest, SlotsAreFoundClearedAndKilled) {

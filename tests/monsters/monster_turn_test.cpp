@@ -38,8 +38,8 @@ class MonsterTurnTest : public GameTest {
   }
 
   bool LogHas(const std::string& text) {
-    for (const std::string& line : messageLog) {
-      if (line == text) return true;
+    for (int n = 0; n < kMessageLines; ++n) {
+      if (MessageLine(n) == text) return true;
     }
     return false;
   }
@@ -56,7 +56,7 @@ TEST_F(MonsterTurnTest, MeleeMonsterClosesInThenAttacksNextMove) {
   MonsterTurn();
   EXPECT_EQ(bat.x, 21);
   EXPECT_EQ(hero.hp, 995);
-  EXPECT_EQ(messageLog[0], "The Giant Bat hits for 5 pts damage.");
+  EXPECT_EQ(MessageLine(0), "The Giant Bat hits for 5 pts damage.");
 }
 
 TEST_F(MonsterTurnTest, ArcherAttacksFromItsRangeAndStepsBackWhenTooClose) {

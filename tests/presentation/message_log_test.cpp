@@ -48,8 +48,8 @@ TEST_F(MessageLog, DrawBoxBlanksWhatItEncloses) {
 TEST_F(MessageLog, NewestLineIsYellowAndOlderLinesWhite) {
   ShowMessage("  You hit the Orc.  ");
   ShowMessage("The Orc dies.");
-  EXPECT_EQ(messageLog[0], "The Orc dies.");
-  EXPECT_EQ(messageLog[1], "You hit the Orc.");
+  EXPECT_EQ(MessageLine(0), "The Orc dies.");
+  EXPECT_EQ(MessageLine(1), "You hit the Orc.");
   EXPECT_EQ(ScreenRowText(0, 46).substr(2, 14), "The Orc dies. ");
   EXPECT_EQ(ScreenRowText(0, 47).substr(2, 17), "You hit the Orc. ");
   EXPECT_EQ(ScreenForegroundAt(0, 46, 3), 0xFFFF00u);
@@ -61,8 +61,8 @@ TEST_F(MessageLog, BlankMessagesAddNothingButRedrawTheBox) {
   ClearScreen();
   ShowMessage("     ");
   ShowMessage("");
-  EXPECT_EQ(messageLog[0], "Stairs up");
-  EXPECT_EQ(messageLog[1], "");
+  EXPECT_EQ(MessageLine(0), "Stairs up");
+  EXPECT_EQ(MessageLine(1), "");
   EXPECT_EQ(Shown(1), "Stairs up");
   EXPECT_EQ(ScreenCharAt(0, 45, 2), '\xC9');
 }
@@ -70,9 +70,9 @@ TEST_F(MessageLog, BlankMessagesAddNothingButRedrawTheBox) {
 TEST_F(MessageLog, LongMessagesAreCutTo53AndTheNewestLineIsNotRepeated) {
   const std::string sixty = std::string(50, 'a') + "bcdefghijk";
   ShowMessage(sixty);
-  EXPECT_EQ(messageLog[0], sixty.substr(0, 53));
+  EXPECT_EQ(MessageLine(0), sixty.substr(0, 53));
   ShowMessage(sixty);  // cut, it equals line 1
-  EXPECT_EQ(messageLog[1], "");
+  EXPECT_EQ(MessageLine(1), "");
   EXPECT_EQ(Shown(1), sixty.substr(0, 53));
 
   ShowMessage("Door locked.");
@@ -80,17 +80,17 @@ TEST_F(MessageLog, LongMessagesAreCutTo53AndTheNewestLineIsNotRepeated) {
   ShowMessage("door locked.");  // the comparison is exact
   ShowMessage("You hit.");
   ShowMessage("Door locked.");
-  EXPECT_EQ(messageLog[0], "Door locked.");
-  EXPECT_EQ(messageLog[1], "You hit.");
-  EXPECT_EQ(messageLog[2], "door locked.");
-  EXPECT_EQ(messageLog[3], "Door locked.");
-  EXPECT_EQ(messageLog[4], sixty.substr(0, 53));
+  EXPECT_EQ(MessageLine(0), "Door locked.");
+  EXPECT_EQ(MessageLine(1), "You hit.");
+  EXPECT_EQ(MessageLine(2), "door locked.");
+  EXPECT_EQ(MessageLine(3), "Door locked.");
+  EXPECT_EQ(MessageLine(4), sixty.substr(0, 53));
 }
 
 TEST_F(MessageLog, TheLogKeepsTenLines) {
   for (int i = 1; i <= 11; ++i) ShowMessage("Message " + std::to_string(i));
-  EXPECT_EQ(messageLog[0], "Message 11");
-  EXPECT_EQ(messageLog[9], "Message 2");
+  EXPECT_EQ(MessageLine(0), "Message 11");
+  EXPECT_EQ(MessageLine(9), "Message 2");
   for (int line = 1; line <= 10; ++line) {
     EXPECT_EQ(Shown(line), "Message " + std::to_string(12 - line));
   }

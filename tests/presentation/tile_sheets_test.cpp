@@ -66,19 +66,19 @@ bool AllMagenta(const Image& image) {
 TEST_F(TileSheetsTest, MissingBitmapsLeaveMagentaSheetsOfTheirSizes) {
   LoadTileSheets();
   struct Case {
-    const Image& image;
+    TileSheet sheet;
     int width;
   };
-  const Case cases[] = {{itemSheet, 480},
-                        {mapSheet, 320},
-                        {monsterSheet, 832},
-                        {weaponSheet, 784},
-                        {scratchTile, 16}};
+  const Case cases[] = {{TileSheet::kItem, 480},
+                        {TileSheet::kMap, 320},
+                        {TileSheet::kMonster, 832},
+                        {TileSheet::kWeapon, 784}};
   for (const Case& c : cases) {
-    EXPECT_EQ(c.image.width, c.width);
-    EXPECT_EQ(c.image.height, 16);
-    EXPECT_EQ(c.image.pixels.size(), static_cast<size_t>(c.width) * 16);
-    EXPECT_TRUE(AllMagenta(c.image)) << c.width;
+    const Image& image = SheetImage(c.sheet);
+    EXPECT_EQ(image.width, c.width);
+    EXPECT_EQ(image.height, 16);
+    EXPECT_EQ(image.pixels.size(), static_cast<size_t>(c.width) * 16);
+    EXPECT_TRUE(AllMagenta(image)) << c.width;
   }
 }
 
@@ -87,16 +87,17 @@ TEST_F(TileSheetsTest, PresentBitmapIsLoadedAndABrokenOneIsSkipped) {
               [](int x, int y) { return static_cast<uint32_t>(x << 8 | y); });
   std::ofstream(folder_.path / "gfx" / "monster.bmp") << "BM not really a bitmap";
   LoadTileSheets();
+  const Image& mapSheet = SheetImage(TileSheet::kMap);
   ASSERT_EQ(mapSheet.width, 320);
   EXPECT_EQ(mapSheet.pixels[5 * 320 + 300], static_cast<uint32_t>(300 << 8 | 5));
-  EXPECT_EQ(monsterSheet.width, 832);
-  EXPECT_TRUE(AllMagenta(monsterSheet));
+  EXPECT_EQ(SheetImage(TileSheet::kMonster).width, 832);
+  EXPECT_TRUE(AllMagenta(SheetImage(TileSheet::kMonster)));
 
-  // A picture passes through the scratch tile on its way to the page.
+  // The cut picture is handed back as well as drawn on the page.
   ResetScreen();
-  DrawSheetPicture(mapSheet, 16 * 9, 32, 48, false);
-  EXPECT_EQ(scratchTile.width, 16);
-  EXPECT_EQ(scratchTile.pixels[0], static_cast<uint32_t>(144 << 8 | 0));
+  const Image& cut = DrawSheetPicture(TileSheet::kMap, 16 * 9, 32, 48, false);
+  EXPECT_EQ(cut.width, 16);
+  EXPECT_EQ(cut.pixels[0], static_cast<uint32_t>(144 << 8 | 0));
   EXPECT_EQ(PagePixels(0)[(48 + 15) * 640 + 32 + 15], static_cast<uint32_t>(159 << 8 | 15));
 }
 

@@ -33,7 +33,7 @@ class CommandKeysTest : public GameTest {
 
 TEST_F(CommandKeysTest, ClimbingIsBarredWithoutAllSixTreasures) {
   PlayKeys({"<"});
-  EXPECT_EQ(messageLog[0], "The way is magically barred.");
+  EXPECT_EQ(MessageLine(0), "The way is magically barred.");
   EXPECT_EQ(level.depth, 1);
   EXPECT_EQ(level.timesLeft[0], 0);
 
@@ -78,9 +78,9 @@ TEST_F(CommandKeysTest, CheatKeysNeedCheatMode) {
   EXPECT_EQ(level.depth, 3);
   EXPECT_EQ(hero.hp, 10);
   EXPECT_EQ(hero.strength, 50);
-  EXPECT_EQ(messageLog[0], "");
+  EXPECT_EQ(MessageLine(0), "");
 
-  cheatMode = 1;
+  SetCheatMode(true);
   PlayKeys({"4"});
   EXPECT_EQ(hero.hp, hero.maxHp);
   EXPECT_TRUE(LogHas("Full health."));
@@ -115,23 +115,22 @@ TEST_F(CommandKeysTest, TogglesAndTheVolumeStayInRange) {
   EXPECT_EQ(hero.dodging, 1);
   EXPECT_EQ(level.healthBars, 0);
   PlayKeys({"S"});
-  EXPECT_EQ(soundOn, 0);
-  EXPECT_EQ(messageLog[0], "Sound off.");
+  EXPECT_FALSE(SoundOn());
+  EXPECT_EQ(MessageLine(0), "Sound off.");
   PlayKeys({"S"});
-  EXPECT_EQ(soundOn, 1);
-  EXPECT_EQ(messageLog[0], "Sound on.");
+  EXPECT_TRUE(SoundOn());
+  EXPECT_EQ(MessageLine(0), "Sound on.");
 
-  musicVolume = 255;
+  SetMusicVolume(255);
   PlayKeys({"+"});
-  EXPECT_EQ(musicVolume, 256);
+  EXPECT_EQ(MusicVolume(), 256);
   PlayKeys({"+"});
-  EXPECT_EQ(musicVolume, 256);
-  musicVolume = 1;
+  EXPECT_EQ(MusicVolume(), 256);
+  SetMusicVolume(1);
   PlayKeys({"-"});
-  EXPECT_EQ(musicVolume, 0);
+  EXPECT_EQ(MusicVolume(), 0);
   PlayKeys({"-"});
-  EXPECT_EQ(musicVolume, 0);
-  musicVolume = 128;
+  EXPECT_EQ(MusicVolume(), 0);
 }
 
 class SavingKeysTest : public CommandKeysTest {
@@ -146,21 +145,21 @@ class SavingKeysTest : public CommandKeysTest {
 
 TEST_F(SavingKeysTest, SaveAndLoadDuringPlay) {
   PlayKeys({"R"});
-  EXPECT_EQ(messageLog[0], "Could not load save game.");
+  EXPECT_EQ(MessageLine(0), "Could not load save game.");
   PlayKeys({"W"});
-  EXPECT_EQ(messageLog[0], "Game saved.");
+  EXPECT_EQ(MessageLine(0), "Game saved.");
   hero.hp = 3;
   PlayKeys({"R"});
   EXPECT_EQ(hero.hp, 100);
 
   std::filesystem::create_directory(std::string(kLevelFile) + ".new");
   PlayKeys({"W"});
-  EXPECT_EQ(messageLog[0], "Could not save game.");
+  EXPECT_EQ(MessageLine(0), "Could not save game.");
 }
 
 TEST_F(SavingKeysTest, ASavedAndLoadedGamePlaysOnExactlyLikeTheOriginal) {
   level.depth = 1;
-  cheatMode = 1;
+  SetCheatMode(true);
   PlayKeys({"1"});  // a real stocked level
   const std::vector<std::string> keys = {kKeyRight,    kKeyDown, kKeyDown, "s",      kKeyLeft,
                                          kKeyPageDown, "c",      kKeyUp,   kKeyHome, kKeyRight,

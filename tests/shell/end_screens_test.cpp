@@ -124,7 +124,7 @@ TEST_F(FixedScreens, DeathAndVictoryShowTheirPictures) {
   HeadlessPushKeys({"x"});
   EXPECT_THROW(CheckVictory(), ProgramEnded);
   EXPECT_EQ(HeadlessPresentedPage()[0], 0xFFD700u);
-  EXPECT_EQ(messageLog[0], "");
+  EXPECT_EQ(MessageLine(0), "");
 }
 
 TEST_F(FixedScreens, VictoryNeedsAllSixTreasures) {
@@ -134,7 +134,7 @@ TEST_F(FixedScreens, VictoryNeedsAllSixTreasures) {
     for (int32_t* flag : flags) *flag = flag == missing ? 0 : 1;
     ClearMessageLog();
     CheckVictory();  // returns: the game goes on
-    EXPECT_EQ(messageLog[0], "The way is magically barred.");
+    EXPECT_EQ(MessageLine(0), "The way is magically barred.");
     EXPECT_EQ(ScreenRowText(0, 46).substr(2, 28), "The way is magically barred.");
   }
   for (int32_t* flag : flags) *flag = 1;
@@ -143,7 +143,7 @@ TEST_F(FixedScreens, VictoryNeedsAllSixTreasures) {
 }
 
 TEST_F(FixedScreens, TitleShowsItsPictureAndPassesTheKeyOnWithoutSound) {
-  soundOn = 0;
+  SetSoundOn(false);
   HeadlessPushKeys({"n"});
   TitleScreen();  // no picture: the black screen
   EXPECT_EQ(HeadlessPresentedPage(), std::vector<uint32_t>(640 * 480, 0));

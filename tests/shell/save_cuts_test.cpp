@@ -323,7 +323,7 @@ TEST_F(SaveCutsTest, ASaveFailingAfterItsFirstRenameLeavesTheCharacterFileToFini
   while (saveFailingAt(call) && !FileExists(kCharacterTemporary)) ++call;
   ASSERT_TRUE(FileExists(kCharacterTemporary)) << "no failing call left the character file";
   EXPECT_FALSE(FileExists(kLevelTemporary));
-  EXPECT_EQ(messageLog[0], "Could not save game.");
+  EXPECT_EQ(MessageLine(0), "Could not save game.");
   EXPECT_FALSE(ReadSaveFiles()) << "the pair in place is half of a save";
   EXPECT_EQ(LoadedGame(), 1);
 }
@@ -344,7 +344,7 @@ TEST_F(SaveCutsTest, AFullDiskReportsTheFailureAndKeepsTheOldGame) {
     diskRoom = c.room;
     SaveGame();
     diskRoom = SIZE_MAX;
-    EXPECT_EQ(messageLog[0], "Could not save game.") << c.what;
+    EXPECT_EQ(MessageLine(0), "Could not save game.") << c.what;
     EXPECT_FALSE(FileExists(kLevelTemporary)) << c.what;
     EXPECT_EQ(LoadedGame(), 0) << c.what;
   }
@@ -381,7 +381,7 @@ TEST_F(SaveCutsTest, AReadOnlyFolderReportsTheFailureAndKeepsTheOldGame) {
     SaveGame();
   }
   chmod(".", 0755);
-  EXPECT_EQ(messageLog[0], "Could not save game.");
+  EXPECT_EQ(MessageLine(0), "Could not save game.");
   EXPECT_EQ(LoadedGame(), 0);
 }
 

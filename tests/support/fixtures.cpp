@@ -26,11 +26,11 @@ void StartTestAfresh() {
   HeadlessResetQuit();
   HeadlessSetQuitWhenKeysRunOut(true);
   HeadlessSetSoundWorks(true);
-  ResetSound();
+  SoundInit();
   HeadlessSoundLog().clear();
   ResetScreen();
   // The sheets come from the build's gfx/ folder; a scenario's shut-down frees them.
-  if (mapSheet.pixels.empty()) LoadTileSheets();
+  if (SheetImage(TileSheet::kMap).pixels.empty()) LoadTileSheets();
 }
 
 void ThrowOnProgramEnd() { SetProgramEndHook(ThrowEnd); }

@@ -22,8 +22,8 @@ bool PlayKeys(const std::vector<std::string>& keys) {
 }
 
 bool LogHas(const std::string& text) {
-  for (const std::string& line : messageLog) {
-    if (line == text) return true;
+  for (int n = 0; n < kMessageLines; ++n) {
+    if (MessageLine(n) == text) return true;
   }
   return false;
 }

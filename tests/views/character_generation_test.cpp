@@ -130,15 +130,13 @@ TEST_F(GenerationTest, PlaysTheCreationSongAndStopsItWhenDone) {
   std::filesystem::create_directories(folder / "sounds");
   std::ofstream(folder / "sounds" / "intofray.mid") << "MThd";
   std::filesystem::current_path(folder);
-  soundAvailable = 1;
-  soundOn = 1;
+  SetSoundAvailable(true);
 
   HeadlessPushKeys({"r", "\r"});
   HeadlessType("Ann\r");
   EXPECT_NO_THROW(GenerateCharacter());  // the folder must be left whatever happens
 
-  soundAvailable = 0;
-  soundOn = 0;
+  SetSoundAvailable(false);
   std::filesystem::current_path(home);
   std::filesystem::remove_all(folder);
   const std::vector<std::string>& log = HeadlessSoundLog();
@@ -148,7 +146,7 @@ TEST_F(GenerationTest, PlaysTheCreationSongAndStopsItWhenDone) {
                           [](const std::string& line) { return line.rfind("song load", 0) == 0; }),
             1);  // the reroll lets the song play on
   EXPECT_EQ(log.back().rfind("song free", 0), 0u) << log.back();
-  EXPECT_EQ(musicPlaying, 0);
+  EXPECT_FALSE(MusicPlaying());
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST_F(ImprovementScreenTest, PurchasesSecretWordsAndARefusalInOneVisit) {
   EXPECT_EQ(hero.skills[kSwordSkill], 40 + kSwordSkill + 2);
   EXPECT_EQ(hero.strength, 75);
   EXPECT_EQ(hero.experience, 0);
-  EXPECT_EQ(cheatMode, 1);
-  EXPECT_EQ(eggMode, 1);
+  EXPECT_TRUE(CheatMode());
+  EXPECT_TRUE(EggMode());
 }
 
 TEST_F(ImprovementScreenTest, APurchaseRedrawsTheAmountAndThePromptAsksAgain) {

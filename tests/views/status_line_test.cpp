@@ -25,10 +25,7 @@ class StatusLine : public ScreenTest {
     hero.y = 20;
     level.depth = 25;
   }
-  void TearDown() override {
-    cheatMode = 0;
-    eggMode = 0;
-  }
+  void TearDown() override { ResetModes(); }
 
   static Item Ammo(const char* name, int count) {
     Item item{};
@@ -49,8 +46,8 @@ TEST_F(StatusLine, CharacterRowEndsWithEveryConditionInOrder) {
   level.dark = 1;
   level.tiles[Cell(10, 20)] = kWater;
   hero.dodging = 1;
-  cheatMode = 1;
-  eggMode = 1;
+  SetCheatMode(true);
+  SetEggMode(true);
   DrawStatusLine();
   const std::string conditions = " (Dark) (Water) (Dodging)  (Cheat)  (Egg) ";
   // Two blanks before "HP:", one before each number of 0 or more.

@@ -433,7 +433,7 @@ TEST(PictureTables, EveryWeaponHasItsOwnTileAndOnlyLamiaAndVarghoulShare) {
   for (int id = 601; id <= 649; ++id) {
     weapon.id = id;
     const Picture picture = ItemPicture(weapon);
-    ASSERT_NE(picture.sheet, nullptr) << id;
+    ASSERT_NE(picture.sheet, TileSheet::kNone) << id;
     weaponColumns.insert(picture.column);
   }
   EXPECT_EQ(weaponColumns.size(), 49u);

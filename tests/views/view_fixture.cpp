@@ -33,8 +33,8 @@ int MapTileRow(int tile) {
   return -1;
 }
 
-void PaintSheet(Image& sheet, int width, int sheetId, int row) {
-  sheet = CreateImage(width, kTileSize);
+Image PaintedSheet(int width, int sheetId, int row) {
+  Image sheet = CreateImage(width, kTileSize);
   for (int x = 0; x < width; ++x) {
     const int paintedRow = sheetId == kMapSheetId ? MapTileRow(x / kTileSize) : row;
     for (int y = 0; y < kTileSize; ++y) {
@@ -44,16 +44,16 @@ void PaintSheet(Image& sheet, int width, int sheetId, int row) {
       }
     }
   }
+  return sheet;
 }
 
 }  // namespace
 
 void PaintTestSheets() {
-  PaintSheet(itemSheet, 480, kItemSheetId, kItemRow);
-  PaintSheet(mapSheet, 320, kMapSheetId, -1);
-  PaintSheet(monsterSheet, 832, kMonsterSheetId, kMonsterRow);
-  PaintSheet(weaponSheet, 784, kWeaponSheetId, kItemRow);
-  scratchTile = CreateImage(kTileSize, kTileSize);
+  ReplaceTileSheet(TileSheet::kItem, PaintedSheet(480, kItemSheetId, kItemRow));
+  ReplaceTileSheet(TileSheet::kMap, PaintedSheet(320, kMapSheetId, -1));
+  ReplaceTileSheet(TileSheet::kMonster, PaintedSheet(832, kMonsterSheetId, kMonsterRow));
+  ReplaceTileSheet(TileSheet::kWeapon, PaintedSheet(784, kWeaponSheetId, kItemRow));
 }
 
 uint32_t PagePixel(int page, int x, int y) { return PagePixels(page)[y * 640 + x]; }
@@ -115,8 +115,7 @@ SoundFolder::SoundFolder() : folder(EnterTempFolder()) {
 }
 
 SoundFolder::~SoundFolder() {
-  soundOn = 0;
-  soundAvailable = 0;
+  SetSoundAvailable(false);
   LeaveTempFolder(folder);
 }
 

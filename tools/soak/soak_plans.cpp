@@ -411,7 +411,7 @@ KeyPlan PlayPlan(SoakRandom& random, PlayStyle& style) {
     return SecretWord();
   }
   if (AllTreasuresFound() && hero.x == level.upStairsX && hero.y == level.upStairsY) return {"<"};
-  if (cheatMode) {
+  if (CheatMode()) {
     KeyPlan cheat = CheatPlan(random, style);
     if (!cheat.empty()) return cheat;
   }
