@@ -23,9 +23,12 @@ const SheetFile kSheetFiles[kSheetCount] = {
     {&weaponSheet, 784, "gfx/weapon.bmp"},
 };
 
+int sheetLoads = 0;
+
 }  // namespace
 
 void LoadTileSheets() {
+  ++sheetLoads;
   for (const SheetFile& sheet : kSheetFiles) {
     *sheet.image = CreateImage(sheet.width, kTileSize);
     LoadBitmap(sheet.file, *sheet.image);
@@ -34,9 +37,12 @@ void LoadTileSheets() {
 }
 
 void FreeTileSheets() {
+  ++sheetLoads;
   for (const SheetFile& sheet : kSheetFiles) *sheet.image = Image{};
   scratchTile = Image{};
 }
+
+int TileSheetLoads() { return sheetLoads; }
 
 void DrawSheetPicture(const Image& sheet, int firstColumn, int px, int py, bool transparent) {
   GrabTile(sheet, firstColumn, 0, firstColumn + kTileSize - 1, kTileSize - 1, scratchTile);

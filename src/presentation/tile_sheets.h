@@ -17,6 +17,8 @@ extern Image scratchTile;   // 16x16: every picture passes through it on its way
 void LoadTileSheets();
 // Releases the five images (shut-down).
 void FreeTileSheets();
+// How often the sheets were loaded or released: pictures kept from before are stale once it moves.
+int TileSheetLoads();
 
 // Cuts the 16 pixel wide picture starting at pixel column firstColumn out of a sheet into the
 // scratch tile and draws it with its top-left corner at (px, py).

@@ -9,8 +9,9 @@
 // A 16x16 picture: the sheet it is cut from and its first pixel column there. A null sheet
 // means there is no picture, and drawing it does nothing.
 struct Picture {
-  const Image* sheet;
-  int column;
+  const Image* sheet = nullptr;
+  int column = 0;
+  bool operator==(const Picture&) const = default;
 };
 
 // The map sheet's fixed pictures, by tile number.
