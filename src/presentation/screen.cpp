@@ -31,6 +31,11 @@ Page pages[2];
 uint64_t drawingClock = 0;
 std::array<uint64_t, kCells> drawnAt[2];
 uint64_t pagesEqualAt = 0;
+// Whether every pixel of a page is still the one colour it was cleared to. The pages start out
+// black, and a clear of a page that is already all its colour leaves it alone: writing 2.4 MB of
+// black at start-up costs more than anything else the title waits for.
+std::array<bool, 2> plain = {true, true};
+std::array<uint32_t, 2> plainColour = {0, 0};
 int workPage = 0;
 int visiblePage = 0;
 uint32_t foreground = 0xFFFFFF;
@@ -49,6 +54,7 @@ void MarkDrawn() {
 // Notes a drawing on the pixel rectangle (already clipped to the page) of a page.
 void Stamp(int page, int x1, int y1, int x2, int y2) {
   ++drawingClock;
+  plain[page] = false;
   for (int row = y1 / kCellSize; row <= y2 / kCellSize; ++row) {
     uint64_t* stamps = drawnAt[page].data() + row * kTextColumns;
     std::fill(stamps + x1 / kCellSize, stamps + x2 / kCellSize + 1, drawingClock);
@@ -63,8 +69,12 @@ bool InsideText(int row, int column) {
 
 int CellIndex(int row, int column) { return (row - 1) * kTextColumns + (column - 1); }
 
-void ClearPage(Page& page, uint32_t colour) {
-  page.pixels.fill(colour);
+void ClearPage(int index, uint32_t colour) {
+  Page& page = pages[index];
+  if (!plain[index] || plainColour[index] != colour) page.pixels.fill(colour);
+  Stamp(index, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  plain[index] = true;
+  plainColour[index] = colour;
   page.chars.fill(' ');
   page.foregrounds.fill(foreground);
   page.backgrounds.fill(colour);
@@ -155,10 +165,8 @@ void ResetScreen() {
   visiblePage = 0;
   foreground = 0xFFFFFF;
   background = 0x000000;
-  ClearPage(pages[0], background);
-  ClearPage(pages[1], background);
-  Stamp(0, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
-  Stamp(1, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  ClearPage(0, background);
+  ClearPage(1, background);
   pagesEqualAt = drawingClock;
   cursorRow = 1;
   cursorColumn = 1;
@@ -211,8 +219,7 @@ void CopyPage() {
 }
 
 void ClearScreen() {
-  ClearPage(Work(), background);
-  Stamp(workPage, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  ClearPage(workPage, background);
   cursorRow = 1;
   cursorColumn = 1;
   MarkDrawn();
