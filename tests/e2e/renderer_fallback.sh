@@ -10,6 +10,8 @@ limit=60  # seconds for each step; the game takes well under one
 source "$(dirname "$0")/lib.sh"
 
 export MURKHOLLOW_NO_WINDOW_SURFACE=1
+# SDL's software renderer: Mesa's OpenGL under the sanitizers takes minutes to start.
+export SDL_RENDER_DRIVER=software
 start_game
 sleep 1
 said=$(grep -c "draws through SDL's renderer" "$work/game.log")
