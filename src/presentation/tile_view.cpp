@@ -179,8 +179,13 @@ void DrawView() {
   const int hj = hero.y - origin.y;
   const float health = static_cast<float>(hero.hp) / static_cast<float>(hero.maxHp);
   ViewCells characterCells{};
-  characterCells[ViewIndex(hi, hj)] = true;
-  if (level.healthBars != 0) MarkBarCells(hi, hj, health, characterCells);
+  if (hi < 0 || hi >= kViewColumns || hj < 0 || hj >= kViewRows) {
+    // A character off its level (never in play) is drawn over what it overlaps wherever it is.
+    characterCells.fill(true);
+  } else {
+    characterCells[ViewIndex(hi, hj)] = true;
+    if (level.healthBars != 0) MarkBarCells(hi, hj, health, characterCells);
+  }
   ViewCells cells = CellsToDraw(layers, characterCells);
 
   BeginPictureBatch();
