@@ -49,16 +49,28 @@ void BuildBusyLevel() {
   }
 }
 
-void BM_DrawView(benchmark::State& state) {
+// The redraw a turn causes: the character steps back and forth between two cells of its room, its
+// light and sight lines moving with it.
+void RedrawSteps(benchmark::State& state, int& coordinate, int from, int to) {
   OpenWindow();
   LoadTileSheets();
   BuildBusyLevel();
+  coordinate = from;
+  DrawView();
   for (auto _ : state) {
+    coordinate = coordinate == from ? to : from;
     DrawView();
     benchmark::ClobberMemory();
   }
 }
+
+// A step east or west that leaves the view where it is (it moves every other column).
+void BM_DrawView(benchmark::State& state) { RedrawSteps(state, hero.x, 41, 42); }
 BENCHMARK(BM_DrawView)->Unit(benchmark::kMicrosecond);
+
+// A step north or south moves the view a row, so every cell of it may show something new.
+void BM_DrawViewScrolling(benchmark::State& state) { RedrawSteps(state, hero.y, 40, 41); }
+BENCHMARK(BM_DrawViewScrolling)->Unit(benchmark::kMicrosecond);
 
 // The yardstick for the redraw: copying one whole page, which no redraw can beat by much.
 void BM_FrameCopy(benchmark::State& state) {

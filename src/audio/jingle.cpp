@@ -11,8 +11,10 @@ void PlayJingleUntilKey(const std::string& file, int effect) {
     const std::string path = file.starts_with(kSoundFolder) ? file : SoundFile(file);
     song = PlatformSongLoad(path.c_str());
     started = PlatformSongPlay(song);
-    // The key that ends the jingle is consumed; a closed window ends the wait as well.
-    while (ReadKey().empty() && !PlatformQuitRequested()) Pause(10);
+    // The key that ends the jingle is consumed. The wait sleeps until it comes (the song plays
+    // on by itself), and a closed window ends the game from there.
+    WaitKey();
+    ReadKey();
   } else {
     // Without sound the key stays queued, so it also reaches whatever screen comes next.
     WaitKey();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -26,6 +27,15 @@ SDL_Surface* staging = nullptr;
 // The size of the window surface last drawn: a surface of another size is new and blank.
 int surfaceWidth = 0;
 int surfaceHeight = 0;
+
+// MURKHOLLOW_NO_WINDOW_SURFACE=1 in the environment refuses the window's surface, so that the
+// renderer's way, otherwise taken only on displays without one, can be tried and tested.
+constexpr const char* kRefuseSurfaceVariable = "MURKHOLLOW_NO_WINDOW_SURFACE";
+
+bool SurfaceRefused() {
+  const char* value = std::getenv(kRefuseSurfaceVariable);
+  return value != nullptr && std::strcmp(value, "1") == 0;
+}
 
 [[noreturn]] void FailToOpen(const char* what) {
   std::fprintf(stderr, "Murkhollow cannot open its window (%s): %s\n", what, SDL_GetError());
@@ -131,9 +141,11 @@ void PlatformOpenWindow(const char* title) {
   if (window == nullptr) FailToOpen("window");
   SDL_SetWindowMinimumSize(window, kSmallestWindowWidth, kSmallestWindowHeight);
   shownPage.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
-  if (SDL_GetWindowSurface(window) == nullptr) {
+  const bool refused = SurfaceRefused();
+  if (refused || SDL_GetWindowSurface(window) == nullptr) {
     std::fprintf(stderr, "Murkhollow draws through SDL's renderer: no window surface (%s)\n",
-                 SDL_GetError());
+                 refused ? (std::string("refused by ") + kRefuseSurfaceVariable + "=1").c_str()
+                         : SDL_GetError());
     OpenRenderer();
   }
   SDL_StartTextInput();

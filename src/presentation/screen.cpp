@@ -25,6 +25,17 @@ struct Page {
 };
 
 Page pages[2];
+// Each 8x8 cell of each page remembers when it was last drawn on, by a clock that every drawing
+// operation advances. Cells of both pages left alone since the pages were last made equal are
+// still equal, so a page copy copies only the cells drawn on since.
+uint64_t drawingClock = 0;
+std::array<uint64_t, kCells> drawnAt[2];
+uint64_t pagesEqualAt = 0;
+// Whether every pixel of a page is still the one colour it was cleared to. The pages start out
+// black, and a clear of a page that is already all its colour leaves it alone: writing 2.4 MB of
+// black at start-up costs more than anything else the title waits for.
+std::array<bool, 2> plain = {true, true};
+std::array<uint32_t, 2> plainColour = {0, 0};
 int workPage = 0;
 int visiblePage = 0;
 uint32_t foreground = 0xFFFFFF;
@@ -40,6 +51,16 @@ void MarkDrawn() {
   if (workPage == visiblePage) visibleChanged = true;
 }
 
+// Notes a drawing on the pixel rectangle (already clipped to the page) of a page.
+void Stamp(int page, int x1, int y1, int x2, int y2) {
+  ++drawingClock;
+  plain[page] = false;
+  for (int row = y1 / kCellSize; row <= y2 / kCellSize; ++row) {
+    uint64_t* stamps = drawnAt[page].data() + row * kTextColumns;
+    std::fill(stamps + x1 / kCellSize, stamps + x2 / kCellSize + 1, drawingClock);
+  }
+}
+
 int PageIndex(int page) { return page == 1 ? 1 : 0; }
 
 bool InsideText(int row, int column) {
@@ -48,8 +69,12 @@ bool InsideText(int row, int column) {
 
 int CellIndex(int row, int column) { return (row - 1) * kTextColumns + (column - 1); }
 
-void ClearPage(Page& page, uint32_t colour) {
-  page.pixels.fill(colour);
+void ClearPage(int index, uint32_t colour) {
+  Page& page = pages[index];
+  if (!plain[index] || plainColour[index] != colour) page.pixels.fill(colour);
+  Stamp(index, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  plain[index] = true;
+  plainColour[index] = colour;
   page.chars.fill(' ');
   page.foregrounds.fill(foreground);
   page.backgrounds.fill(colour);
@@ -62,6 +87,7 @@ void FillSpan(int x1, int y1, int x2, int y2, uint32_t colour) {
   x2 = std::min(x2, kScreenWidth - 1);
   y2 = std::min(y2, kScreenHeight - 1);
   if (x1 > x2 || y1 > y2) return;
+  Stamp(workPage, x1, y1, x2, y2);
   uint32_t* pixels = Work().pixels.data();
   for (int y = y1; y <= y2; ++y) {
     std::fill(pixels + y * kScreenWidth + x1, pixels + y * kScreenWidth + x2 + 1, colour);
@@ -119,6 +145,7 @@ void DrawCharacter(int row, int column, char c) {
   const uint8_t* glyph = kFontGlyphs[static_cast<uint8_t>(c)];
   const int left = (column - 1) * kCellSize;
   const int top = (row - 1) * kCellSize;
+  Stamp(workPage, left, top, left, top);
   for (int y = 0; y < kCellSize; ++y) {
     uint32_t* line = page.pixels.data() + (top + y) * kScreenWidth + left;
     const std::array<uint32_t, kCellSize>& ink = kInkMasks[glyph[y]];
@@ -138,8 +165,9 @@ void ResetScreen() {
   visiblePage = 0;
   foreground = 0xFFFFFF;
   background = 0x000000;
-  ClearPage(pages[0], background);
-  ClearPage(pages[1], background);
+  ClearPage(0, background);
+  ClearPage(1, background);
+  pagesEqualAt = drawingClock;
   cursorRow = 1;
   cursorColumn = 1;
   visibleChanged = true;
@@ -152,12 +180,46 @@ void SetPages(int work, int visible) {
 }
 
 void CopyPage() {
-  if (workPage != visiblePage) pages[visiblePage] = pages[workPage];
   visibleChanged = true;
+  if (workPage == visiblePage) return;
+  const Page& from = pages[workPage];
+  Page& to = pages[visiblePage];
+  const uint64_t* fromStamps = drawnAt[workPage].data();
+  const uint64_t* toStamps = drawnAt[visiblePage].data();
+  // Runs of cells along each text row that either page has drawn on since they were equal.
+  for (int row = 0; row < kTextRows; ++row) {
+    const int rowStart = row * kTextColumns;
+    int column = 0;
+    while (column < kTextColumns) {
+      const auto drawn = [&](int c) {
+        return fromStamps[rowStart + c] > pagesEqualAt || toStamps[rowStart + c] > pagesEqualAt;
+      };
+      if (!drawn(column)) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < kTextColumns && drawn(column)) ++column;
+      const int cells = column - first;
+      for (int y = row * kCellSize; y < (row + 1) * kCellSize; ++y) {
+        const size_t start = static_cast<size_t>(y) * kScreenWidth + first * kCellSize;
+        std::copy_n(from.pixels.begin() + start, cells * kCellSize, to.pixels.begin() + start);
+      }
+      std::copy_n(from.chars.begin() + rowStart + first, cells,
+                  to.chars.begin() + rowStart + first);
+      std::copy_n(from.foregrounds.begin() + rowStart + first, cells,
+                  to.foregrounds.begin() + rowStart + first);
+      std::copy_n(from.backgrounds.begin() + rowStart + first, cells,
+                  to.backgrounds.begin() + rowStart + first);
+      Stamp(visiblePage, first * kCellSize, row * kCellSize, column * kCellSize - 1,
+            row * kCellSize);
+    }
+  }
+  pagesEqualAt = drawingClock;
 }
 
 void ClearScreen() {
-  ClearPage(Work(), background);
+  ClearPage(workPage, background);
   cursorRow = 1;
   cursorColumn = 1;
   MarkDrawn();
@@ -274,6 +336,7 @@ void DrawTile(const Image& tile, int x, int y, bool transparent) {
   const int fromY = std::max(0, -y);
   const int toX = std::min(tile.width, kScreenWidth - x);
   const int toY = std::min(tile.height, kScreenHeight - y);
+  if (fromX < toX && fromY < toY) Stamp(workPage, x + fromX, y + fromY, x + toX - 1, y + toY - 1);
   uint32_t* pixels = Work().pixels.data();
   // The view's pictures are whole 16-pixel rows; a row of known width unrolls into a few vector
   // moves instead of a call per row.
@@ -302,6 +365,13 @@ int CursorRow() { return cursorRow; }
 int CursorColumn() { return cursorColumn; }
 uint32_t ForegroundColour() { return foreground; }
 uint32_t BackgroundColour() { return background; }
+
+uint64_t DrawingClock() { return drawingClock; }
+
+uint64_t CellDrawnAt(int page, int row, int column) {
+  if (!InsideText(row, column)) return 0;
+  return drawnAt[PageIndex(page)][CellIndex(row, column)];
+}
 
 const uint32_t* PagePixels(int page) { return pages[PageIndex(page)].pixels.data(); }
 

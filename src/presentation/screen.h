@@ -53,6 +53,12 @@ int CursorColumn();
 uint32_t ForegroundColour();
 uint32_t BackgroundColour();
 
+// A count that every drawing operation advances, and for an 8x8 cell (1-based row and column)
+// of a page the count when it was last drawn on: a picture kept on a page from one redraw to the
+// next is still there while its cells are no newer than the count when it was drawn.
+uint64_t DrawingClock();
+uint64_t CellDrawnAt(int page, int row, int column);
+
 // Inspection, for tests and debugging: the pixels of a page and the text printed on it.
 const uint32_t* PagePixels(int page);
 char ScreenCharAt(int page, int row, int column);

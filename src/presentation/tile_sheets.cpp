@@ -27,11 +27,16 @@ Image scratchTile;
 
 Image& SheetSlot(TileSheet sheet) { return sheets.at(static_cast<size_t>(sheet)); }
 
+// Moves whenever the sheets are loaded, replaced or released: pictures a redraw kept from before
+// are stale once it has moved.
+int sheetLoads = 0;
+
 }  // namespace
 
 const Image& SheetImage(TileSheet sheet) { return SheetSlot(sheet); }
 
 void LoadTileSheets() {
+  ++sheetLoads;
   for (const SheetFile& sheet : kSheetFiles) {
     Image& image = SheetSlot(sheet.sheet);
     image = CreateImage(sheet.width, kTileSize);
@@ -41,13 +46,18 @@ void LoadTileSheets() {
 }
 
 void FreeTileSheets() {
+  ++sheetLoads;
   for (const SheetFile& sheet : kSheetFiles) SheetSlot(sheet.sheet) = Image{};
   scratchTile = Image{};
 }
 
 void ReplaceTileSheet(TileSheet sheet, Image image) {
-  if (sheet != TileSheet::kNone) SheetSlot(sheet) = std::move(image);
+  if (sheet == TileSheet::kNone) return;
+  ++sheetLoads;
+  SheetSlot(sheet) = std::move(image);
 }
+
+int TileSheetLoads() { return sheetLoads; }
 
 const Image& DrawSheetPicture(TileSheet sheet, int firstColumn, int px, int py, bool transparent) {
   GrabTile(SheetImage(sheet), firstColumn, 0, firstColumn + kTileSize - 1, kTileSize - 1,

@@ -25,6 +25,9 @@ void FreeTileSheets();
 // Puts an image in place of a sheet: the view tests draw from sheets painted so that every pixel
 // on the page tells which picture it came from.
 void ReplaceTileSheet(TileSheet sheet, Image image);
+// How often the sheets were loaded, replaced or released: pictures kept from before are stale
+// once it moves.
+int TileSheetLoads();
 
 // Cuts the 16 pixel wide picture starting at pixel column firstColumn out of a sheet and draws it
 // with its top-left corner at (px, py). Gives the cut picture, which the next cut overwrites.

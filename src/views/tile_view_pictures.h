@@ -10,8 +10,9 @@
 // A 16x16 picture: the sheet it is cut from and its first pixel column there. A picture of
 // TileSheet::kNone is no picture, and drawing it does nothing.
 struct Picture {
-  TileSheet sheet;
-  int column;
+  TileSheet sheet = TileSheet::kNone;
+  int column = 0;
+  bool operator==(const Picture&) const = default;
 };
 
 // One of the map sheet's fixed pictures (a MapTile).

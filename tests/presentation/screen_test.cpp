@@ -1,10 +1,14 @@
 // Drawing on the pages: text and its shadow, numbers, centring, rectangles, circles and tiles.
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/headless.h"
 #include "presentation/font.h"
@@ -281,6 +285,49 @@ TEST_F(ScreenDrawing, OnlyAChangedVisiblePageIsPresented) {
   PrintText("x", false);
   PresentVisiblePage();
   EXPECT_EQ(HeadlessPresentCount(), afterBack + 1);
+}
+
+// A copy copies only what either page drew since they were last equal; after it the shown page
+// must be the composed one everywhere, text and colours included, whatever drew where.
+TEST_F(ScreenDrawing, ACopyMakesTheShownPageTheComposedOneEverywhere) {
+  Image tile = CreateImage(16, 16);
+  std::fill(tile.pixels.begin() + 40, tile.pixels.end(), 0x2468ACu);
+  const auto samePages = [] {
+    for (int row = 1; row <= kTextRows; ++row) {
+      for (int column = 1; column <= kTextColumns; ++column) {
+        if (ScreenCharAt(0, row, column) != ScreenCharAt(1, row, column) ||
+            ScreenForegroundAt(0, row, column) != ScreenForegroundAt(1, row, column) ||
+            ScreenBackgroundAt(0, row, column) != ScreenBackgroundAt(1, row, column)) {
+          return false;
+        }
+      }
+    }
+    return std::equal(PagePixels(0), PagePixels(0) + 640 * 480, PagePixels(1));
+  };
+  // Each round draws on the shown page, then composes on the hidden one and copies it.
+  const std::vector<std::pair<std::function<void()>, std::function<void()>>> rounds = {
+      {[] {}, [&] { DrawTile(tile, 630, 470, true); }},
+      {[] { PrintText("over the shown page", true); },
+       [] { DrawRectangle(100, 50, 300, 60, 0xFF8000, true); }},
+      {[] { FillCircle(320, 240, 30, 0x00FFFF); }, [&] { DrawTile(tile, -5, -9, false); }},
+      {[] {
+         SetColour(0x808080, 0x102030);
+         ClearScreen();
+       },
+       [] {
+         MoveCursor(60, 75);
+         PrintText("wraps past the last column", false);
+       }},
+      {[] { DrawRectangle(0, 470, 639, 479, 0x00FF00, false); }, [] {}},
+  };
+  for (const auto& [onShown, onHidden] : rounds) {
+    SetPages(0, 0);
+    onShown();
+    SetPages(1, 0);
+    onHidden();
+    CopyPage();
+    EXPECT_TRUE(samePages());
+  }
 }
 
 }  // namespace
