@@ -97,10 +97,10 @@ const Command kCommands[] = {
     {"-", [](const std::string&) { ChangeMusicVolume(-2); }},
     {"1", [](const std::string&) { ChangeLevelByCheat(1); }},
     {"2", [](const std::string&) { ChangeLevelByCheat(-1); }},
-    {"3", [](const std::string&) { KillMonstersByCheat(); }},
-    {"4", [](const std::string&) { FullHealthByCheat(); }},
-    {"5", [](const std::string&) { RestockByCheat(); }},
-    {"6", [](const std::string&) { StrengthByCheat(); }},
+    {"3", [](const std::string&) { UseCheat(Cheat::kKillMonsters); }},
+    {"4", [](const std::string&) { UseCheat(Cheat::kFullHealth); }},
+    {"5", [](const std::string&) { UseCheat(Cheat::kRestock); }},
+    {"6", [](const std::string&) { UseCheat(Cheat::kStrength); }},
 };
 
 constexpr int kLoopPauseMs = 10;

@@ -26,6 +26,23 @@ void LeaveDepth(int newDepth) {
 
 bool OnCell(int x, int y) { return hero.x == x && hero.y == y; }
 
+// What each cheat key says and does, by Cheat; the view is redrawn after each.
+struct CheatEffect {
+  const char* message;
+  void (*apply)();
+};
+
+constexpr CheatEffect kCheatEffects[] = {
+    {"Monsters killed.", KillAllMonsters},
+    {"Full health.", [] { hero.hp = hero.maxHp; }},
+    {"Restocking dungeon.", PlaceFloorItems},
+    {"Increasing strength.",
+     [] {
+       hero.strength += 10;
+       hero.maxHp = hero.endurance + hero.strength;
+     }},
+};
+
 }  // namespace
 
 void ClimbStairs() {
@@ -86,31 +103,10 @@ void ChangeLevelByCheat(int step) {
   }
 }
 
-void KillMonstersByCheat() {
+void UseCheat(Cheat cheat) {
   if (!CheatMode()) return;
-  ShowMessage("Monsters killed.");
-  KillAllMonsters();
-  Redraw();
-}
-
-void FullHealthByCheat() {
-  if (!CheatMode()) return;
-  ShowMessage("Full health.");
-  hero.hp = hero.maxHp;
-  Redraw();
-}
-
-void RestockByCheat() {
-  if (!CheatMode()) return;
-  ShowMessage("Restocking dungeon.");
-  PlaceFloorItems();
-  Redraw();
-}
-
-void StrengthByCheat() {
-  if (!CheatMode()) return;
-  ShowMessage("Increasing strength.");
-  hero.strength += 10;
-  hero.maxHp = hero.endurance + hero.strength;
+  const CheatEffect& effect = kCheatEffects[static_cast<size_t>(cheat)];
+  ShowMessage(effect.message);
+  effect.apply();
   Redraw();
 }

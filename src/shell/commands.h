@@ -11,7 +11,7 @@ void ToggleSound();
 void ShowCharacterPage();
 void LoadDuringPlay();
 void ChangeLevelByCheat(int step);
-void KillMonstersByCheat();
-void FullHealthByCheat();
-void RestockByCheat();
-void StrengthByCheat();
+
+// The cheat keys "3" to "6", which work only in cheat mode.
+enum class Cheat { kKillMonsters, kFullHealth, kRestock, kStrength };
+void UseCheat(Cheat cheat);
