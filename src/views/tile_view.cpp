@@ -206,7 +206,12 @@ void DrawView() {
   DrawPicture(MapPicture(kCharacterTile), px, py, true);
   EndPictureBatch();
   DrawHealthBar(px, py, health);
-  kept = {true, DrawingClock(), TileSheetLoads(), layers, characterCells};
+  // Field by field: building a whole KeptView first would copy the layers twice on every redraw.
+  kept.drawn = true;
+  kept.drawnAt = DrawingClock();
+  kept.sheetLoads = TileSheetLoads();
+  kept.layers = layers;
+  kept.characterCells = characterCells;
 
   DrawStatusLine();
   DrawMiniMap();
