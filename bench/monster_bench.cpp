@@ -11,7 +11,7 @@
 #include "monsters/generation.h"
 #include "monsters/monster_slots.h"
 #include "monsters/monster_turn.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "shell/start_up.h"

@@ -11,7 +11,7 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "dungeon/generator.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "shell/level_change.h"

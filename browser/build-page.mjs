@@ -10,14 +10,21 @@ const template = readFileSync(templatePath, 'utf8');
 const start = readme.indexOf('\n## Controls\n');
 if (start < 0) throw new Error('README.md has no "## Controls" section');
 const end = readme.indexOf('\n## ', start + 1);
-const section = readme.slice(start + 1, end < 0 ? undefined : end).trim().split('\n');
+const section = readme
+  .slice(start + 1, end < 0 ? undefined : end)
+  .trim()
+  .split('\n');
 
 const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 const inline = (text) =>
   escape(text)
     .replace(/`([^`]+)`/g, '<kbd>$1</kbd>')
     .replace(/\*\*([^*]+)\*\*/g, '<strong>$1</strong>');
-const cells = (line) => line.replace(/^\||\|$/g, '').split('|').map((cell) => cell.trim());
+const cells = (line) =>
+  line
+    .replace(/^\||\|$/g, '')
+    .split('|')
+    .map((cell) => cell.trim());
 
 const html = [];
 let paragraph = [];
@@ -38,7 +45,9 @@ for (let n = 0; n < section.length; n++) {
     while (n + 1 < section.length && section[n + 1].startsWith('|')) rows.push(cells(section[++n]));
     html.push(
       '<table><tr>' + head.map((cell) => '<th>' + inline(cell) + '</th>').join('') + '</tr>',
-      ...rows.map((row) => '<tr>' + row.map((cell) => '<td>' + inline(cell) + '</td>').join('') + '</tr>'),
+      ...rows.map(
+        (row) => '<tr>' + row.map((cell) => '<td>' + inline(cell) + '</td>').join('') + '</tr>',
+      ),
       '</table>',
     );
   } else if (line.trim() === '') {

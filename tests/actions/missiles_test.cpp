@@ -9,7 +9,7 @@
 #include "core/geometry.h"
 #include "core/records.h"
 #include "items/catalogue.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"

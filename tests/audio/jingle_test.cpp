@@ -1,7 +1,7 @@
 // The title, death and victory jingles: what they play and what becomes of the key that ends them.
 #include "audio/sound.h"
 #include "audio/sound_fixture.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/screen.h"
 
 namespace {

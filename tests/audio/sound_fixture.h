@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "audio/sound.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "support/fixtures.h"
 
 class SoundTest : public GameTest {

@@ -5,7 +5,7 @@
 
 #include "audio/sound_fixture.h"
 #include "core/records.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

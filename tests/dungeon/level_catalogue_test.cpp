@@ -13,7 +13,7 @@
 
 #include "core/random.h"
 #include "dungeon/level_summary.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/start_up.h"
 #include "support/fixtures.h"
 

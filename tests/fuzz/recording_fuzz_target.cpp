@@ -12,7 +12,7 @@
 #include "core/modes.h"
 #include "core/program_end.h"
 #include "core/records.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "shell/recording_format.h"
 #include "shell/replay.h"

@@ -9,7 +9,7 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "items/catalogue.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/screen.h"
 #include "support/draws.h"
 #include "support/fixtures.h"

@@ -1,6 +1,4 @@
 // Key translation from synthetic SDL events, and the key queue fed through SDL's event queue.
-#include "platform/sdl_keys.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +8,7 @@
 
 #include "key_cases.h"
 #include "platform/platform.h"
+#include "platform/sdl/keys.h"
 
 namespace {
 

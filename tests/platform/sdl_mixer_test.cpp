@@ -1,6 +1,4 @@
 // The SDL mixer backend on SDL's dummy audio driver, with sound files written by the test.
-#include "platform/sdl_mixer.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/mixer.h"
 
 namespace {
 

@@ -1,6 +1,4 @@
 // The window's whole-factor scaling and letterboxing, and a window on SDL's dummy video driver.
-#include "platform/sdl_window.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/window.h"
 
 namespace {
 

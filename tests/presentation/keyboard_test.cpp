@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/screen.h"
 #include "support/screen_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/font.h"
 #include "support/bitmap_file.h"
 #include "support/screen_fixture.h"

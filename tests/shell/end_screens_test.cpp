@@ -9,7 +9,7 @@
 #include "audio/sound.h"
 #include "core/hooks.h"
 #include "core/records.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "support/bitmap_file.h"
 #include "support/screen_fixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/screen.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"

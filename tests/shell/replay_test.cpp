@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/records.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/movement_keys.h"
 #include "shell/recorder.h"
 #include "shell/recording_format.h"

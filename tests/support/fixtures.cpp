@@ -7,7 +7,7 @@
 #include "core/modes.h"
 #include "core/random.h"
 #include "core/records.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"

@@ -3,7 +3,7 @@
 
 #include "audio/sound.h"
 #include "core/program_end.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "shell/command_loop.h"
 

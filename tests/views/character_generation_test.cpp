@@ -15,7 +15,7 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "items/catalogue.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/movement_keys.h"
 #include "support/draws.h"
 #include "support/screen_fixture.h"

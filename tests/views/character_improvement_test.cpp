@@ -8,7 +8,7 @@
 #include "character/improvement_fixture.h"
 #include "core/modes.h"
 #include "core/records.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "support/draws.h"
 #include "support/screen_text.h"
 

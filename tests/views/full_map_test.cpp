@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/records.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/movement_keys.h"
 #include "presentation/screen.h"
 #include "views/view_fixture.h"

@@ -14,7 +14,7 @@
 #include "core/records.h"
 #include "items/catalogue.h"
 #include "items/underfoot.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/screen.h"
 #include "presentation/view_frame.h"
 #include "views/full_map.h"

@@ -7,7 +7,7 @@
 
 #include "core/records.h"
 #include "items/catalogue.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/movement_keys.h"
 #include "presentation/screen.h"
 #include "shell/command_loop.h"

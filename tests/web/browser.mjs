@@ -22,9 +22,13 @@ const chromiumFlags = [
 // Serves the folder on a free port; resolves with the server's address and process.
 export function serve(folder) {
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [join(repository, 'browser', 'serve.mjs'), folder, '0'], {
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
+    const server = spawn(
+      process.execPath,
+      [join(repository, 'browser', 'serve.mjs'), folder, '0'],
+      {
+        stdio: ['ignore', 'pipe', 'inherit'],
+      },
+    );
     server.on('error', reject);
     server.stdout.once('data', (line) => resolve({ url: String(line).trim(), server }));
   });
@@ -62,9 +66,13 @@ export const stats = (page) => page.evaluate(() => ({ ...Module.murkStats }));
 // Loads the page and waits for the first frame: the title picture.
 export async function load(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.murkStats && Module.murkStats.presents > 0, null, {
-    timeout: 30000,
-  });
+  await page.waitForFunction(
+    () => window.Module && Module.murkStats && Module.murkStats.presents > 0,
+    null,
+    {
+      timeout: 30000,
+    },
+  );
 }
 
 // Presses keys one at a time, each time waiting for the game to sit down for the next key.

@@ -46,7 +46,8 @@ function damageStoredSave(page) {
           const store = transaction.objectStore('FILE_DATA');
           const path = '/murkhollow/mrkply.dat';
           const read = store.get(path);
-          read.onsuccess = () => store.put({ ...read.result, contents: read.result.contents.slice(0, 100) }, path);
+          read.onsuccess = () =>
+            store.put({ ...read.result, contents: read.result.contents.slice(0, 100) }, path);
           transaction.oncomplete = () => resolve(open.result.close());
           transaction.onerror = () => reject(transaction.error);
         };
@@ -58,8 +59,11 @@ const { url, server } = await serve(site);
 const { browser, page, faults } = await openBrowser(url);
 try {
   await load(page, url);
-  check(same(await canvasPixels(page, 0, 0, 640, 480), await titlePicture(page)), 'the title picture is shown');
-  check(await page.title() === 'Murkhollow', 'the page is titled "Murkhollow"');
+  check(
+    same(await canvasPixels(page, 0, 0, 640, 480), await titlePicture(page)),
+    'the title picture is shown',
+  );
+  check((await page.title()) === 'Murkhollow', 'the page is titled "Murkhollow"');
 
   // Any key leaves the title for the menu. With nothing saved yet, loading is refused.
   await page.keyboard.press('Space');
@@ -70,7 +74,10 @@ try {
   await press(page, 'Space', 'n', 'Enter', 'T', 'a', 'm', 's', 'i', 'n', 'Enter');
   await press(page, 'W');
   const saved = await canvasPixels(page, ...tileView);
-  check(saved.some((value, n) => n % 4 !== 3 && value !== 0), 'the play screen shows the tile view');
+  check(
+    saved.some((value, n) => n % 4 !== 3 && value !== 0),
+    'the play screen shows the tile view',
+  );
 
   await page.reload();
   await page.waitForFunction(() => Module.murkStats.presents > 0, null, { timeout: 30000 });
@@ -91,7 +98,10 @@ try {
   await page.keyboard.press('Space');
   await page.waitForFunction(() => Module.murkStats.waitingForKey, null, { timeout: 30000 });
   await press(page, 'l');
-  check(same(await canvasPixels(page, 0, 0, 640, 480), refused), 'a damaged stored save is refused');
+  check(
+    same(await canvasPixels(page, 0, 0, 640, 480), refused),
+    'a damaged stored save is refused',
+  );
   console.log('frames drawn after the reload:', (await stats(page)).presents);
 } catch (error) {
   check(false, 'the test ran to its end: ' + error.message);

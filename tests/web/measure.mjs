@@ -65,7 +65,10 @@ try {
       {
         pageKilobytes: round(pageBytes / 1024, 0),
         files: Object.fromEntries(sizes),
-        navigationToTitleMs: { median: round(median(titleTimes), 0), all: titleTimes.map((t) => round(t, 0)) },
+        navigationToTitleMs: {
+          median: round(median(titleTimes), 0),
+          all: titleTimes.map((t) => round(t, 0)),
+        },
         navigationToFilesInPlaceMs: { median: round(median(filesTimes), 0) },
         idleCpuPercentOfACore: {
           process: round((100 * (after.process - before.process)) / seconds, 2),

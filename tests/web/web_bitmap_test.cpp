@@ -1,6 +1,4 @@
 // The browser's BMP reader against the desktop's on every generated picture, and on broken files.
-#include "platform/web_bitmap.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/web/bitmap_decoder.h"
 
 namespace {
 

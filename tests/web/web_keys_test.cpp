@@ -1,7 +1,5 @@
 // The browser's key translation against the table the desktop backend is held to, and the
 // browser's own rules: shortcuts left to the browser, the page kept still, repeats held back.
-#include "platform/web_keys.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/key_cases.h"
+#include "platform/web/keys.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/records.h"
 #include "dungeon/generator.h"
 #include "dungeon/level_summary.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "views/character_generation.h"
 
 namespace {

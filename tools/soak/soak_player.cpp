@@ -19,7 +19,7 @@
 #include "core/program_end.h"
 #include "core/random.h"
 #include "core/records.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"

@@ -1,5 +1,5 @@
 // The SDL window: opening it, presenting the page through the window's own surface, fullscreen.
-#include "platform/sdl_window.h"
+#include "platform/sdl/window.h"
 
 #include <cstdio>
 #include <cstdlib>

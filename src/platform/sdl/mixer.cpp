@@ -1,6 +1,6 @@
 // The SDL mixer: WAV samples on numbered channels, songs (rendered loops, or MIDI through
 // FluidSynth), and the audio device opened only while something sounds.
-#include "platform/sdl_mixer.h"
+#include "platform/sdl/mixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,5 +1,5 @@
 // The headless backend: scripted keys, in-memory presentation, recorded sound, no sleeping.
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/web_keys.h"
+#include "platform/web/keys.h"
 
 namespace {
 

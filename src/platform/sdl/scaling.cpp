@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sdl_window.h"
+#include "platform/sdl/window.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Browser keyboard translation: extended keys, the numeric keypad, typed characters, fullscreen.
-#include "platform/web_keys.h"
+#include "platform/web/keys.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Keyboard translation: extended keys, the numeric keypad, text input, fullscreen toggles.
-#include "platform/sdl_keys.h"
+#include "platform/sdl/keys.h"
 
 #include <array>
 

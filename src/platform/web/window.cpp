@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/web_bitmap.h"
-#include "platform/web_files.h"
+#include "platform/web/bitmap_decoder.h"
+#include "platform/web/files.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ std::vector<uint32_t> shownPage;
 // The same page as the canvas takes it: red, green, blue, alpha bytes.
 std::vector<uint32_t> canvasPage;
 
-// The JavaScript halves live in web_runtime.js.
-EM_JS(void, WebOpenCanvas, (), { murk.screen.open(); });
-EM_JS(void, WebDrawCanvas, (const uint32_t* pixels), { murk.screen.draw(pixels); });
-EM_JS(void, WebCloseCanvas, (), { murk.screen.close(); });
+// The JavaScript halves live in canvas.js and saves.js.
+EM_JS(void, WebOpenCanvas, (), { murk.canvas.open(); });
+EM_JS(void, WebDrawCanvas, (const uint32_t* pixels), { murk.canvas.draw(pixels); });
+EM_JS(void, WebCloseCanvas, (), { murk.canvas.close(); });
 EM_JS(int, WebSavesChanged, (), { return murk.saves.changed() ? 1 : 0; });
 EM_ASYNC_JS(void, WebSyncSaves, (), { await murk.saves.sync(); });
 

@@ -1,5 +1,5 @@
 // BMP decoding for the browser build: headers checked against the file's size before any read.
-#include "platform/web_bitmap.h"
+#include "platform/web/bitmap_decoder.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,10 +1,10 @@
-// The browser's mixer: every call handed to the Web Audio half in web_runtime.js.
+// The browser's mixer: every call handed to the Web Audio halves in sound.js and music.js.
 #include <emscripten.h>
 
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/web_files.h"
+#include "platform/web/files.h"
 
 namespace {
 
@@ -17,11 +17,11 @@ EM_JS(int, WebChannelPlaying, (int channel),
       { return murk.audio.channelPlaying(channel) ? 1 : 0; });
 EM_JS(void, WebChannelStop, (int channel), { murk.audio.channelStop(channel); });
 EM_JS(void, WebSampleFree, (int sample), { murk.audio.sampleFree(sample); });
-EM_JS(int, WebSongLoad, (const char* path), { return murk.audio.songLoad(UTF8ToString(path)); });
-EM_JS(int, WebSongPlay, (int song), { return murk.audio.songPlay(song) ? 1 : 0; });
-EM_JS(void, WebSongStop, (int song), { murk.audio.songStop(song); });
-EM_JS(void, WebSongFree, (int song), { murk.audio.songFree(song); });
-EM_JS(void, WebSongVolume, (int song, int volume), { murk.audio.songVolume(song, volume); });
+EM_JS(int, WebSongLoad, (const char* path), { return murk.music.load(UTF8ToString(path)); });
+EM_JS(int, WebSongPlay, (int song), { return murk.music.play(song) ? 1 : 0; });
+EM_JS(void, WebSongStop, (int song), { murk.music.stop(song); });
+EM_JS(void, WebSongFree, (int song), { murk.music.free(song); });
+EM_JS(void, WebSongVolume, (int song, int volume), { murk.music.volume(song, volume); });
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Whole-file reads in one call: the pictures are large enough that reading them a character at
 // a time shows in the time to the title picture.
-#include "platform/web_files.h"
+#include "platform/web/files.h"
 
 #include <cstdio>
 

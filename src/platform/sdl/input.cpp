@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/sdl_keys.h"
-#include "platform/sdl_mixer.h"
-#include "platform/sdl_window.h"
+#include "platform/sdl/keys.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/window.h"
 
 namespace {
 
