@@ -6,7 +6,6 @@ import globals from 'globals';
 const emscriptenScope = {
   Module: 'readonly',
   FS: 'readonly',
-  IDBFS: 'readonly',
   HEAP8: 'readonly',
   HEAPU8: 'readonly',
   ExitStatus: 'readonly',

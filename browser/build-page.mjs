@@ -1,11 +1,40 @@
-// Writes the page into the web build: index.html with the controls section of README.md as HTML,
-// so the page's full controls never drift from the README's.
-// Usage: node build-page.mjs README.md browser/index.html out/index.html
-import { readFileSync, writeFileSync } from 'node:fs';
+// Writes the page into the web build, once the program, the pack and the songs are there: the
+// page's modules and style, and index.html with the controls section of README.md as HTML (so the
+// page's full controls never drift from the README's). Every file the page fetches is asked for
+// with the build's content id, a hash of all of them, so a returning player's browser never mixes
+// a new file with an old one from its cache.
+// Usage: node build-page.mjs README.md PAGE_FOLDER OUTPUT_FOLDER
+import { createHash } from 'node:crypto';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 
-const [readmePath, templatePath, outputPath] = process.argv.slice(2);
+const [readmePath, pageFolder, output] = process.argv.slice(2);
 const readme = readFileSync(readmePath, 'utf8');
-const template = readFileSync(templatePath, 'utf8');
+const template = readFileSync(join(pageFolder, 'index.html'), 'utf8');
+
+// The page's own files, copied as they are but for the content id in their imports.
+const pageFiles = readdirSync(pageFolder)
+  .filter((name) => name.endsWith('.js') || name.endsWith('.css'))
+  .sort();
+const songs = readdirSync(join(output, 'sounds'))
+  .filter((name) => name.endsWith('.ogg'))
+  .sort()
+  .map((name) => join('sounds', name));
+const hash = createHash('sha256');
+for (const file of pageFiles) hash.update(file).update(readFileSync(join(pageFolder, file)));
+for (const file of ['murkhollow.js', 'murkhollow.wasm', 'files.tar.gz', 'songs.json', ...songs]) {
+  hash.update(file).update(readFileSync(join(output, file)));
+}
+hash.update(template).update(readme);
+const build = hash.digest('hex').slice(0, 16);
+
+for (const file of pageFiles) {
+  const text = readFileSync(join(pageFolder, file), 'utf8');
+  const versioned = file.endsWith('.js')
+    ? text.replace(/(from '\.\/[\w-]+\.js)'/g, `$1?v=${build}'`)
+    : text;
+  writeFileSync(join(output, file), versioned);
+}
 
 const start = readme.indexOf('\n## Controls\n');
 if (start < 0) throw new Error('README.md has no "## Controls" section');
@@ -58,4 +87,7 @@ for (let n = 0; n < section.length; n++) {
 }
 endParagraph();
 
-writeFileSync(outputPath, template.replace('<!-- controls -->', html.join('\n')));
+writeFileSync(
+  join(output, 'index.html'),
+  template.replace('<!-- controls -->', html.join('\n')).replace(/\?v=BUILD/g, '?v=' + build),
+);

@@ -1,22 +1,44 @@
-// What the page says around the game: download progress, the game's canvas once it runs, why it
-// could not start, and that it has ended.
+// What the page says around the game: download progress, the game's canvas once it runs, a banner
+// when saves cannot be kept, the notice that the game is open in another tab, why it could not
+// start, and that it has ended.
 
-const show = (id, shown) => (document.getElementById(id).hidden = !shown);
+const element = (id) => document.getElementById(id);
+const show = (id, shown) => (element(id).hidden = !shown);
 
 export function showProgress(loaded, total) {
-  const bar = document.getElementById('progress');
-  if (total > 0) bar.value = Math.min(1, loaded / total);
+  if (total > 0) element('progress').value = Math.min(1, loaded / total);
 }
 
 export function showGame() {
   show('loading', false);
+  show('elsewhere', false);
   show('screen', true);
 }
 
-export function showFailure(message) {
+// The game plays on, but nothing it saves will last: said above the game until the page closes.
+export function showStorageLost(sentence) {
+  element('banner').textContent = sentence;
+  show('banner', true);
+}
+
+// Another tab holds the game; this one waits until the player chooses to play here.
+export function showOpenElsewhere(playHere) {
   show('loading', false);
-  const failed = document.getElementById('failed');
-  failed.textContent = 'Murkhollow could not start: ' + message;
+  show('elsewhere', true);
+  element('play-here').onclick = () => {
+    show('elsewhere', false);
+    show('loading', true);
+    playHere();
+  };
+}
+
+// Why the game could not start, or stopped while it ran, with a reload to try again.
+export function showFailure(when, why) {
+  show('loading', false);
+  show('elsewhere', false);
+  show('screen', false);
+  const what = when === 'stopped' ? 'Murkhollow has stopped: ' : 'Murkhollow could not start: ';
+  element('failed-reason').textContent = what + why + '.';
   show('failed', true);
 }
 
@@ -25,3 +47,5 @@ export function showEnded() {
   show('ended', true);
   document.title = 'Murkhollow';
 }
+
+element('reload').addEventListener('click', () => location.reload());

@@ -16,10 +16,11 @@ export function fitCanvas(stage, canvas) {
   canvas.style.height = (gameHeight * scale) / ratio + 'px';
 }
 
-// Keeps the canvas fitted as the window or full screen changes the stage.
+// Keeps the canvas fitted as the window, full screen or a banner changes the stage, and as zooming
+// changes the device pixels per CSS pixel.
 export function keepFitted(stage, canvas) {
   const fit = () => fitCanvas(stage, canvas);
+  new ResizeObserver(fit).observe(stage);
   window.addEventListener('resize', fit);
-  document.addEventListener('fullscreenchange', fit);
   return fit;
 }

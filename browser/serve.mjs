@@ -1,6 +1,7 @@
 // Serves a folder on 127.0.0.1 for the browser version: `node serve.mjs FOLDER [PORT]`. Port 0
-// picks a free one; the address served is printed on the first line. Nothing is cached, so a
-// rebuilt page is seen on the next reload.
+// picks a free one; the address served is printed on the first line. A file asked for with a
+// build's content id (?v=...) never changes, so the browser may keep it; anything else (the page
+// itself) is asked for afresh each time, so a rebuilt page is seen on the next reload.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -18,7 +19,8 @@ const types = {
 };
 
 const server = createServer(async (request, response) => {
-  const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
+  const address = new URL(request.url, 'http://host');
+  const path = normalize(decodeURIComponent(address.pathname));
   const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
   try {
     if (path.includes('..')) throw new Error('outside the folder');
@@ -26,7 +28,7 @@ const server = createServer(async (request, response) => {
     response.writeHead(200, {
       'Content-Type': types[extname(file)] || 'application/octet-stream',
       'Content-Length': body.length,
-      'Cache-Control': 'no-cache',
+      'Cache-Control': address.searchParams.has('v') ? 'max-age=31536000, immutable' : 'no-cache',
     });
     response.end(request.method === 'HEAD' ? undefined : body);
   } catch {

@@ -16,7 +16,7 @@ target_sources(murkhollow_game PRIVATE ${FONT_DATA})
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp)
 # The browser half of the backend, joined in this order into the program's scope: the shared state
 # first, the start-up last.
-set(WEB_RUNTIME_PARTS runtime files saves canvas input sound music start)
+set(WEB_RUNTIME_PARTS runtime files saves tab canvas input sound music start)
 set(WEB_RUNTIME "")
 set(WEB_RUNTIME_OPTIONS "")
 foreach(part ${WEB_RUNTIME_PARTS})
@@ -32,22 +32,20 @@ target_link_libraries(murkhollow PRIVATE murkhollow_game)
 target_link_options(murkhollow PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
-  -lidbfs.js ${WEB_RUNTIME_OPTIONS})
+  ${WEB_RUNTIME_OPTIONS})
 set_target_properties(murkhollow PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${MURKHOLLOW_WEB_OUTPUT}
   LINK_DEPENDS "${WEB_RUNTIME}")
 
-# The page, the packed pictures and sounds, and the rendered songs: refreshed on every build.
+# The packed pictures and sounds and the rendered songs, then the page, whose content id covers
+# them and the program: refreshed on every build.
 find_program(NODE_PROGRAM NAMES node nodejs REQUIRED)
-# The page's own modules: every browser/*.js (the .mjs files beside them are build and serve tools).
-file(GLOB PAGE_MODULES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/browser/*.js)
 add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MURKHOLLOW_WEB_OUTPUT}
-  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/browser/build-page.mjs ${PROJECT_SOURCE_DIR}/README.md
-          ${PROJECT_SOURCE_DIR}/browser/index.html ${MURKHOLLOW_WEB_OUTPUT}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PAGE_MODULES}
-          ${PROJECT_SOURCE_DIR}/browser/style.css ${MURKHOLLOW_WEB_OUTPUT}
   COMMAND ${CMAKE_COMMAND} -DNATIVE=${MURKHOLLOW_NATIVE_BUILD} -DOUTPUT=${MURKHOLLOW_WEB_OUTPUT}
           -P ${PROJECT_SOURCE_DIR}/cmake/WebPack.cmake
+  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/browser/build-page.mjs ${PROJECT_SOURCE_DIR}/README.md
+          ${PROJECT_SOURCE_DIR}/browser ${MURKHOLLOW_WEB_OUTPUT}
   COMMENT "Writing the page, its files and songs into ${MURKHOLLOW_WEB_OUTPUT}"
   VERBATIM)
+add_dependencies(web_page murkhollow)

@@ -1,4 +1,5 @@
-// The seam between the game and the machine: window, keyboard, clock, bitmaps and mixer.
+// The seam between the game and the machine: window, keyboard, clock, lasting saves, bitmaps and
+// mixer.
 // Three backends implement it: sdl (the real window and sound), web (the browser) and headless
 // (tests, tools).
 #pragma once
@@ -28,6 +29,11 @@ bool PlatformQuitRequested();
 // Pauses for ms milliseconds, still handling window events. Keys pressed meanwhile stay queued
 // and do not shorten the pause; only the quit request ends it early.
 void PlatformPause(int ms);
+
+// Saves. Called once a save has written both of its files in the working folder: makes them last
+// and answers whether they do. On false the save has failed, and the folder holds again the save
+// that lasts (or none), so loading never finds a game that a later run could not.
+bool PlatformKeepSavedGame();
 
 // Reads a BMP file into 0x00RRGGBB pixels. False (and nothing changed) when missing or malformed.
 bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width, int& height);

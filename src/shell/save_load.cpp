@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dungeon/generator.h"
+#include "platform/platform.h"
 #include "presentation/messages.h"
 #include "shell/save_checks.h"
 #include "shell/save_files.h"
@@ -74,7 +75,12 @@ bool WriteSaveFiles() {
          FlushFolder();
 }
 
-void SaveGame() { ShowMessage(WriteSaveFiles() ? "Game saved." : "Could not save game."); }
+// Both files are safely in the folder; "Game saved." waits until the machine says they last (a
+// browser keeps them in its own storage, which can refuse).
+void SaveGame() {
+  const bool saved = WriteSaveFiles() && PlatformKeepSavedGame();
+  ShowMessage(saved ? "Game saved." : "Could not save game.");
+}
 
 bool ReadSaveFiles() {
   // A character file still waiting under its new name means the pair in place is half of a save.

@@ -63,9 +63,9 @@ inline const std::vector<KeyCase>& KeyCases() {
   using enum PhysicalKey;
   static const std::vector<KeyCase> cases = {
       {"arrows", {{kUp}, {kDown}, {kLeft}, {kRight}}, {kUpKey, kDownKey, kLeftKey, kRightKey}},
-      {"home, page up, end, page down, F12",
-       {{kHome}, {kPageUp}, {kEnd}, {kPageDown}, {kF12}},
-       {kHomeKey, kPageUpKey, kEndKey, kPageDownKey, "\xffX"}},
+      {"home, page up, end, page down",
+       {{kHome}, {kPageUp}, {kEnd}, {kPageDown}},
+       {kHomeKey, kPageUpKey, kEndKey, kPageDownKey}},
       {"keypad without NumLock",
        {{kKeypad7},
         {kKeypad8},

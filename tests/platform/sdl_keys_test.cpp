@@ -123,6 +123,8 @@ TEST(KeyTranslation, GivesTheGameKeyOfEachPress) {
     }
     EXPECT_EQ(Translate(events).keys, c.keys) << c.what;
   }
+  // F12 quits on the desktop only; in a browser it belongs to the developer tools.
+  EXPECT_EQ(Translate(Typed(SDL_SCANCODE_F12, nullptr)).keys, std::vector<std::string>{"\xffX"});
 }
 
 TEST(KeyTranslation, FullscreenTogglesNeverReachTheGame) {

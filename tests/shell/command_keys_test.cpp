@@ -9,6 +9,7 @@
 #include "core/modes.h"
 #include "core/random.h"
 #include "core/records.h"
+#include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "shell/save_load.h"
 #include "support/fixtures.h"
@@ -155,6 +156,19 @@ TEST_F(SavingKeysTest, SaveAndLoadDuringPlay) {
   std::filesystem::create_directory(std::string(kLevelFile) + ".new");
   PlayKeys({"W"});
   EXPECT_EQ(MessageLine(0), "Could not save game.");
+}
+
+// A browser's storage can refuse a save the folder took: the player hears of it, and the next "W"
+// tries again.
+TEST_F(SavingKeysTest, ASaveTheMachineCannotKeepIsReportedAsFailed) {
+  const int asked = HeadlessKeepSavedGameCalls();
+  HeadlessSetSavesLast(false);
+  PlayKeys({"W"});
+  EXPECT_EQ(MessageLine(0), "Could not save game.");
+  HeadlessSetSavesLast(true);
+  PlayKeys({"W"});
+  EXPECT_EQ(MessageLine(0), "Game saved.");
+  EXPECT_EQ(HeadlessKeepSavedGameCalls(), asked + 2);
 }
 
 TEST_F(SavingKeysTest, ASavedAndLoadedGamePlaysOnExactlyLikeTheOriginal) {

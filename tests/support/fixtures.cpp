@@ -26,6 +26,7 @@ void StartTestAfresh() {
   HeadlessResetQuit();
   HeadlessSetQuitWhenKeysRunOut(true);
   HeadlessSetSoundWorks(true);
+  HeadlessSetSavesLast(true);
   SoundInit();
   HeadlessSoundLog().clear();
   ResetScreen();

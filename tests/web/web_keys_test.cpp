@@ -93,7 +93,7 @@ TEST(WebKeyTranslation, GameKeysKeepThePageStillAndShortcutsStayTheBrowsers) {
       {"arrows would scroll", {.code = "ArrowDown", .key = "ArrowDown"}, true},
       {"slash would open find", {.code = "Slash", .key = "/"}, true},
       {"Backspace could go back", {.code = "Backspace", .key = "Backspace"}, true},
-      {"F12 ends the game", {.code = "F12", .key = "F12"}, true},
+      {"F12 opens the developer tools", {.code = "F12", .key = "F12"}, false},
       {"keypad 5 belongs to the game", {.code = "Numpad5", .key = "Clear"}, true},
       {"Ctrl+R reloads", {.code = "KeyR", .key = "r", .ctrl = true}, false},
       {"Ctrl+T opens a tab", {.code = "KeyT", .key = "t", .ctrl = true}, false},

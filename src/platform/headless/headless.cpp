@@ -24,6 +24,8 @@ std::set<int> playingChannels;
 HeadlessWaitHook waitHook = nullptr;
 HeadlessPauseHook pauseHook = nullptr;
 int64_t pausedMs = 0;
+bool savesLast = true;
+int keepSavedGameCalls = 0;
 
 void Log(const std::string& line) { soundLog.push_back(line); }
 
@@ -46,6 +48,8 @@ int HeadlessPresentCount() { return presentCount; }
 std::vector<std::string>& HeadlessSoundLog() { return soundLog; }
 void HeadlessSetSoundWorks(bool works) { soundWorks = works; }
 void HeadlessFinishSounds() { playingChannels.clear(); }
+void HeadlessSetSavesLast(bool last) { savesLast = last; }
+int HeadlessKeepSavedGameCalls() { return keepSavedGameCalls; }
 
 void HeadlessResetSound() {
   soundLog.clear();
@@ -91,6 +95,11 @@ void PlatformPause(int ms) {
 }
 
 int64_t HeadlessPausedMs() { return pausedMs; }
+
+bool PlatformKeepSavedGame() {
+  ++keepSavedGameCalls;
+  return savesLast;
+}
 
 bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width, int& height) {
   return LoadBitmapFile(path, pixels, width, height);

@@ -33,6 +33,11 @@ void HeadlessFinishSounds();
 // A fresh mixer: empty log, nothing playing, handles counted from 1 again, sound working.
 void HeadlessResetSound();
 
+// What PlatformKeepSavedGame answers (true unless a test says otherwise), and how often it was
+// asked.
+void HeadlessSetSavesLast(bool last);
+int HeadlessKeepSavedGameCalls();
+
 // The milliseconds of every pause so far, added up: the headless backend never sleeps, but a
 // pause still lasts its whole time on this clock, whatever keys are queued.
 int64_t HeadlessPausedMs();

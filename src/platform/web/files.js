@@ -4,7 +4,7 @@
 murk.files = {
   // Downloads the pack with progress reports and returns it unzipped.
   async download(url) {
-    const response = await fetch(url);
+    const response = await fetch(murk.versioned(url));
     if (!response.ok) throw new Error('could not download ' + url + ' (' + response.status + ')');
     const total = Number(response.headers.get('Content-Length')) || 0;
     const reader = response.body.getReader();
@@ -42,31 +42,33 @@ murk.files = {
     }
   },
 
-  // The files are fetched and put in place as soon as the program's script has run (the file
-  // system exists from then on), beside the compiling of the code; the program starts once both
-  // are done.
+  // Starts the downloads at once, beside the compiling of the code. A pack download that fails is
+  // tried once more before the page gives up: a dropped connection should not cost a reload.
   start() {
-    murk.files.pack = murk.files.download('files.tar.gz');
-    murk.files.songs = fetch('songs.json')
+    if (typeof DecompressionStream === 'undefined') {
+      murk.files.pack = Promise.reject(
+        new Error(
+          "this browser cannot unpack the game's pictures and sounds (it has no " +
+            'DecompressionStream); a current Firefox, Chrome, Edge or Safari can',
+        ),
+      );
+    } else {
+      murk.files.pack = murk.files
+        .download('files.tar.gz')
+        .catch(() => murk.files.download('files.tar.gz'));
+    }
+    murk.files.songs = fetch(murk.versioned('songs.json'))
       .then((response) => (response.ok ? response.json() : []))
       .catch((error) => {
         console.warn('Murkhollow plays without music:', error);
         return [];
       });
-    // A failed download is reported through ready, not as an unhandled rejection in between.
-    murk.files.pack.catch(() => {});
-    murk.files.ready = Promise.resolve().then(murk.files.load);
-    murk.files.ready.catch(() => {});
   },
 
-  async load() {
-    FS.mkdir(murk.home);
-    murk.saves.mount();
-    await murk.saves.sync(true);
-    murk.files.unpack(await murk.files.pack, murk.home);
-    FS.chdir(murk.home);
-    murk.music.songNames = new Set(await murk.files.songs);
-    murk.saves.signature = murk.saves.list();
-    murk.stats.filesLoaded = performance.now();
+  // Puts the shipped files in the game's folder; the runtime's memory exists by now.
+  place(pack, songs) {
+    FS.mkdirTree(murk.home);
+    murk.files.unpack(pack, murk.home);
+    murk.music.songNames = new Set(songs);
   },
 };

@@ -13,7 +13,7 @@ murk.music = {
     if (!murk.audio.open || !match || !murk.music.songNames.has(match[2])) return 0;
     const url = (match[1] || '') + match[2] + '.ogg';
     const song = { bytes: null, decoded: null, volume: 256 };
-    song.fetched = fetch(url)
+    song.fetched = fetch(murk.versioned(url))
       .then((response) => (response.ok ? response.arrayBuffer() : null))
       .then((bytes) => (song.bytes = bytes && new Uint8Array(bytes)))
       .catch(() => null);

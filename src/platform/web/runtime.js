@@ -1,16 +1,19 @@
 // The browser half of the web backend, first of its files: the runtime's shared state and its
-// link to the page. The build joins the runtime's files (runtime, files, saves, canvas, input,
-// sound, music, start) into the program's own scope, so they reach its file system and memory;
-// the page (browser/) hands it the canvas and shows what it reports through Module.murkPage.
+// link to the page. The build joins the runtime's files (runtime, files, saves, tab, canvas,
+// input, sound, music, start) into the program's own scope, so they reach its file system and
+// memory; the page (browser/) hands it the canvas and shows what it reports through
+// Module.murkPage.
 
 var murk = {
-  // The game's working folder. The player's saves in it live in IndexedDB; the folders shipped
-  // with the page are unpacked into it at every start and never stored.
+  // The game's working folder: the shipped pictures and sounds are unpacked into it at every
+  // start, the player's files (saves, recordings) are read into it from the browser's storage.
   home: '/murkhollow',
-  shippedFolders: ['gfx', 'sounds'],
+  // The build's content id, from the page: every file the runtime fetches is asked for with it,
+  // so a page never mixes the files of two builds from a cache.
+  build: Module['murkBuild'] || '',
   // Read by the browser tests and measurements: when (on the page's clock) the files were in
   // place, frames drawn, when the first and the last were drawn and the last painted, when the
-  // last key came, and how often the game sat down to wait for a key.
+  // last key came, how often the game sat down to wait for a key, and the saves stored or not.
   stats: {
     filesLoaded: 0,
     presents: 0,
@@ -20,6 +23,8 @@ var murk = {
     lastKey: 0,
     keyWaits: 0,
     waitingForKey: false,
+    stores: 0,
+    failedStores: 0,
   },
 
   page(what, ...args) {
@@ -27,10 +32,7 @@ var murk = {
     if (page && page[what]) page[what](...args);
   },
 
-  isShipped(path) {
-    const inside = path.slice(murk.home.length + 1);
-    return murk.shippedFolders.some(
-      (folder) => inside === folder || inside.startsWith(folder + '/'),
-    );
-  },
+  versioned: (url) => (murk.build ? url + '?v=' + murk.build : url),
+
+  reason: (error) => String(error && error.message ? error.message : error),
 };

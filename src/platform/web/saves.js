@@ -1,51 +1,167 @@
-// The player's files (saves and recordings) kept in the browser's IndexedDB.
+// The player's files kept in the browser's IndexedDB: read once before the game starts, the saved
+// pair stored whole in one transaction when the game saves, the recordings stored beside it.
+// Storage keeps the layout of the earlier pages (one record per file, keyed by its path), so a
+// game saved by them loads.
 
 murk.saves = {
-  signature: '',
+  database: '/murkhollow',
+  version: 21,
+  store: 'FILE_DATA',
+  // The files the game keeps between visits; everything else in its folder is made at each start.
+  pair: ['mrklvl.dat', 'mrkply.dat'],
+  recordings: ['last-game.mrkrec', 'previous-game.mrkrec'],
+  // How long a store may take before the save counts as failed: a browser that neither completes
+  // nor fails a transaction must not hang the game.
+  timeLimitMs: 15000,
 
-  mount() {
-    // The stored set is the player's files only: never the shipped folders.
-    const listLocal = IDBFS.getLocalSet;
-    IDBFS.getLocalSet = (mount, callback) =>
-      listLocal(mount, (error, set) => {
-        if (set) {
-          for (const path of Object.keys(set.entries)) {
-            if (murk.isShipped(path)) delete set.entries[path];
-          }
+  connection: null,
+  // Why storage cannot be used for the rest of the visit ('' while it can): it could not be read,
+  // or another tab has taken the game over. Nothing is ever stored while this is set.
+  unusable: '',
+  // Each kept file's bytes as storage holds them, so a failed store can put the folder back.
+  stored: new Map(),
+  persisted: false,
+
+  path: (name) => murk.home + '/' + name,
+
+  // Opens the database, making its store as the earlier pages did when it is new.
+  open() {
+    return new Promise((resolve, reject) => {
+      if (typeof indexedDB === 'undefined' || !indexedDB) {
+        throw new Error('this browser offers the page no storage (IndexedDB)');
+      }
+      const request = indexedDB.open(murk.saves.database, murk.saves.version);
+      request.onupgradeneeded = () => {
+        const store = request.result.objectStoreNames.contains(murk.saves.store)
+          ? request.transaction.objectStore(murk.saves.store)
+          : request.result.createObjectStore(murk.saves.store);
+        if (!store.indexNames.contains('timestamp')) {
+          store.createIndex('timestamp', 'timestamp', { unique: false });
         }
-        callback(error, set);
-      });
-    FS.mount(IDBFS, {}, murk.home);
-  },
-
-  // The player's files as names, sizes and times: a change to any of them changes this. The
-  // game's recording grows with every key; it alone does not make a store worth while, and goes
-  // along with the next save.
-  list() {
-    return FS.readdir(murk.home)
-      .filter((name) => name !== '.' && name !== '..' && !murk.shippedFolders.includes(name))
-      .filter((name) => !name.endsWith('.mrkrec'))
-      .sort()
-      .map((name) => {
-        const stat = FS.stat(murk.home + '/' + name);
-        return name + ':' + stat.size + ':' + stat.mtime.getTime();
-      })
-      .join('|');
-  },
-
-  changed() {
-    return murk.saves.list() !== murk.saves.signature;
-  },
-
-  // Stores the player's files in IndexedDB, or (populate) reads them back from it. Without
-  // IndexedDB (a private window of some browsers) the game still runs; saves last for the visit.
-  sync(populate = false) {
-    if (!populate) murk.saves.signature = murk.saves.list();
-    return new Promise((resolve) => {
-      FS.syncfs(populate, (error) => {
-        if (error) console.warn('Murkhollow could not reach the browser storage:', error);
-        resolve();
-      });
+      };
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error || new Error('the storage refused to open'));
+      request.onblocked = () =>
+        reject(new Error('an older page of the game still holds the storage'));
     });
+  },
+
+  // Reads every kept file into memory. Any failure leaves storage unusable for the visit, so a
+  // folder that lacks what could not be read is never stored over it.
+  async read() {
+    try {
+      murk.saves.connection = await murk.saves.withinTimeLimit(murk.saves.open());
+      const names = [...murk.saves.pair, ...murk.saves.recordings];
+      const transaction = murk.saves.connection.transaction(murk.saves.store, 'readonly');
+      const store = transaction.objectStore(murk.saves.store);
+      const reads = names.map(
+        (name) =>
+          new Promise((resolve, reject) => {
+            const request = store.get(murk.saves.path(name));
+            request.onsuccess = () => resolve([name, request.result]);
+            request.onerror = () => reject(request.error);
+          }),
+      );
+      for (const [name, entry] of await murk.saves.withinTimeLimit(Promise.all(reads))) {
+        if (entry && entry.contents instanceof Uint8Array)
+          murk.saves.stored.set(name, entry.contents);
+      }
+    } catch (error) {
+      murk.saves.giveUp(
+        'Saved games cannot be reached in this browser window, so this game cannot be saved or ' +
+          'loaded here (' +
+          murk.reason(error) +
+          ').',
+      );
+    }
+  },
+
+  // A browser that neither answers nor fails must not leave the page loading for ever.
+  withinTimeLimit(promise) {
+    const late = new Promise((resolve, reject) =>
+      setTimeout(() => reject(new Error('the storage did not answer')), murk.saves.timeLimitMs),
+    );
+    return Promise.race([promise, late]);
+  },
+
+  // Puts what was read into the game's folder; the runtime's memory exists by now.
+  place() {
+    for (const [name, bytes] of murk.saves.stored) FS.writeFile(murk.saves.path(name), bytes);
+  },
+
+  giveUp(why) {
+    if (murk.saves.unusable) return;
+    murk.saves.unusable = why;
+    murk.page('storageLost', why);
+  },
+
+  // Writes records in one transaction; resolves true once the browser says it completed, false on
+  // an error, an abort (a full quota aborts without an error in some browsers) or no answer in
+  // time.
+  write(records) {
+    return new Promise((resolve) => {
+      let settled = false;
+      const settle = (ok) => {
+        if (settled) return;
+        settled = true;
+        clearTimeout(timer);
+        resolve(ok);
+      };
+      const timer = setTimeout(() => settle(false), murk.saves.timeLimitMs);
+      try {
+        const transaction = murk.saves.connection.transaction(murk.saves.store, 'readwrite');
+        transaction.oncomplete = () => settle(true);
+        transaction.onerror = (event) => {
+          event.preventDefault();
+          settle(false);
+        };
+        transaction.onabort = () => settle(false);
+        const store = transaction.objectStore(murk.saves.store);
+        for (const [name, bytes] of records) {
+          store.put({ timestamp: new Date(), mode: 33206, contents: bytes }, murk.saves.path(name));
+        }
+      } catch (error) {
+        console.warn('Murkhollow could not store the saved game:', error);
+        settle(false);
+      }
+    });
+  },
+
+  // Stores the pair the game has just written. On failure the folder gets back the pair that
+  // storage still holds, so loading gives what a later visit would find.
+  async keepPair() {
+    const records = murk.saves.pair.map((name) => [name, FS.readFile(murk.saves.path(name))]);
+    const kept = !murk.saves.unusable && (await murk.saves.write(records));
+    if (kept) {
+      for (const [name, bytes] of records) murk.saves.stored.set(name, bytes);
+      murk.stats.stores++;
+      murk.saves.persist();
+      murk.saves.keepRecordings();
+    } else {
+      murk.stats.failedStores++;
+      for (const name of murk.saves.pair) {
+        const path = murk.saves.path(name);
+        if (murk.saves.stored.has(name)) FS.writeFile(path, murk.saves.stored.get(name));
+        else if (FS.analyzePath(path).exists) FS.unlink(path);
+      }
+    }
+    return kept;
+  },
+
+  // The recordings, as far as they have grown: stored beside a save and when the page is hidden or
+  // left, never waited for, and never at the cost of a save.
+  keepRecordings() {
+    if (murk.saves.unusable || !murk.saves.connection) return;
+    const records = murk.saves.recordings
+      .filter((name) => FS.analyzePath(murk.saves.path(name)).exists)
+      .map((name) => [name, FS.readFile(murk.saves.path(name))]);
+    if (records.length) murk.saves.write(records);
+  },
+
+  // Asks the browser to keep the site's storage under pressure, once a save has been stored.
+  persist() {
+    if (murk.saves.persisted || !navigator.storage || !navigator.storage.persist) return;
+    murk.saves.persisted = true;
+    navigator.storage.persist().catch(() => {});
   },
 };

@@ -1,5 +1,6 @@
-// Last of the runtime's files: the files fetched at once, and the program held back until they
-// are in place.
+// Last of the runtime's files: what the game needs before its first line runs is fetched and read
+// at once, in whatever order the browser finishes it, and put in the game's folder only once the
+// runtime's memory exists.
 
 // The game ends with exit(), which unwinds the program by throwing; once the game has waited for a
 // key that throw lands in a promise of the browser. The end is shown by the page (Module.onExit),
@@ -8,12 +9,33 @@ window.addEventListener('unhandledrejection', (event) => {
   if (event.reason instanceof ExitStatus) event.preventDefault();
 });
 
+// The recordings go to storage whenever the player may be leaving.
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') murk.saves.keepRecordings();
+});
+window.addEventListener('pagehide', () => murk.saves.keepRecordings());
+
 Module['murkStats'] = murk.stats;
 murk.files.start();
+murk.start = Promise.all([
+  murk.files.pack,
+  murk.files.songs,
+  murk.tab.claim().then(murk.saves.read),
+]);
+// Errors are reported by the run dependency below, not as unhandled rejections before it.
+murk.start.catch(() => {});
+
+// preRun runs once the program's memory exists, which the file system needs to hold files.
 Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   addRunDependency('murk-files');
-  murk.files.ready.then(
-    () => removeRunDependency('murk-files'),
-    (error) => murk.page('failed', String(error && error.message ? error.message : error)),
+  murk.start.then(
+    ([pack, songs]) => {
+      murk.files.place(pack, songs);
+      murk.saves.place();
+      FS.chdir(murk.home);
+      murk.stats.filesLoaded = performance.now();
+      removeRunDependency('murk-files');
+    },
+    (error) => murk.page('failed', murk.reason(error)),
   );
 });

@@ -1,4 +1,4 @@
-// The browser's canvas: presenting the page, flushing the saves before a frame, reading bitmaps.
+// The browser's canvas: presenting the page and reading bitmaps.
 #include <emscripten.h>
 
 #include <cstring>
@@ -18,12 +18,10 @@ std::vector<uint32_t> shownPage;
 // The same page as the canvas takes it: red, green, blue, alpha bytes.
 std::vector<uint32_t> canvasPage;
 
-// The JavaScript halves live in canvas.js and saves.js.
+// The JavaScript half lives in canvas.js.
 EM_JS(void, WebOpenCanvas, (), { murk.canvas.open(); });
 EM_JS(void, WebDrawCanvas, (const uint32_t* pixels), { murk.canvas.draw(pixels); });
 EM_JS(void, WebCloseCanvas, (), { murk.canvas.close(); });
-EM_JS(int, WebSavesChanged, (), { return murk.saves.changed() ? 1 : 0; });
-EM_ASYNC_JS(void, WebSyncSaves, (), { await murk.saves.sync(); });
 
 }  // namespace
 
@@ -37,9 +35,6 @@ void PlatformOpenWindow(const char*) {
 
 void PlatformPresent(const uint32_t* pixels) {
   if (!canvasOpen) return;
-  // "Game saved." must not be seen before the save is in the browser's lasting storage, and a
-  // message is only seen once presented: so the files go to storage first.
-  if (WebSavesChanged() != 0) WebSyncSaves();
   if (std::memcmp(shownPage.data(), pixels, kPagePixels * sizeof(uint32_t)) == 0) return;
   std::memcpy(shownPage.data(), pixels, kPagePixels * sizeof(uint32_t));
   for (size_t n = 0; n < kPagePixels; ++n) {
