@@ -8,7 +8,6 @@ const emscriptenScope = {
   FS: 'readonly',
   HEAP8: 'readonly',
   HEAPU8: 'readonly',
-  ExitStatus: 'readonly',
   addRunDependency: 'readonly',
   removeRunDependency: 'readonly',
   stringToUTF8: 'readonly',
@@ -31,7 +30,17 @@ export default [
       sourceType: 'script',
       globals: { ...globals.browser, ...emscriptenScope, murk: 'writable' },
     },
-    rules: { 'no-unused-vars': ['error', { vars: 'local' }], 'no-redeclare': 'off' },
+    rules: {
+      'no-unused-vars': ['error', { vars: 'local' }],
+      'no-redeclare': 'off',
+      // Debian's Emscripten 3.1.6 minifies the runtime with a parser that mangles array patterns
+      // and patterns in the head of a for...of loop.
+      'no-restricted-syntax': [
+        'error',
+        'ArrayPattern',
+        'ForOfStatement > VariableDeclaration > VariableDeclarator > ObjectPattern',
+      ],
+    },
   },
   {
     // Node.js tools and tests; the functions they run inside the page see the page's globals.

@@ -1,7 +1,7 @@
 // Ends the process, or hands the ending to the hook a test installed.
 #include "core/program_end.h"
 
-#include <cstdlib>
+#include "platform/platform.h"
 
 namespace {
 ProgramEndHook endHook = nullptr;
@@ -11,5 +11,5 @@ void SetProgramEndHook(ProgramEndHook hook) { endHook = hook; }
 
 void EndProgram(int status) {
   if (endHook != nullptr) endHook(status);
-  std::exit(status);
+  PlatformExit(status);
 }

@@ -1,5 +1,5 @@
-// The seam between the game and the machine: window, keyboard, clock, lasting saves, bitmaps and
-// mixer.
+// The seam between the game and the machine: window, keyboard, clock, lasting saves, the program's
+// end, bitmaps and mixer.
 // Three backends implement it: sdl (the real window and sound), web (the browser) and headless
 // (tests, tools).
 #pragma once
@@ -34,6 +34,10 @@ void PlatformPause(int ms);
 // and answers whether they do. On false the save has failed, and the folder holds again the save
 // that lasts (or none), so loading never finds a game that a later run could not.
 bool PlatformKeepSavedGame();
+
+// Ends the program at once with the status: the desktop process exits; a browser page says that
+// the game has ended.
+[[noreturn]] void PlatformExit(int status);
 
 // Reads a BMP file into 0x00RRGGBB pixels. False (and nothing changed) when missing or malformed.
 bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width, int& height);

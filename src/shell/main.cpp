@@ -1,12 +1,12 @@
 // Program entry: the command line, then a recorded game in the current folder, or a replay.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/program_end.h"
 #include "game_version.h"
+#include "platform/platform.h"
 #include "shell/options.h"
 #include "shell/recorder.h"
 #include "shell/recording_format.h"
@@ -18,7 +18,7 @@ namespace {
 
 [[noreturn]] void EndRecordedGame(int status) {
   FinishRecording();
-  std::exit(status);
+  PlatformExit(status);
 }
 
 uint64_t SeedFromClock() {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <set>
@@ -100,6 +101,8 @@ bool PlatformKeepSavedGame() {
   ++keepSavedGameCalls;
   return savesLast;
 }
+
+void PlatformExit(int status) { std::exit(status); }
 
 bool PlatformLoadBitmap(const char* path, std::vector<uint32_t>& pixels, int& width, int& height) {
   return LoadBitmapFile(path, pixels, width, height);

@@ -32,6 +32,13 @@ var murk = {
     if (page && page[what]) page[what](...args);
   },
 
+  // The game has ended: what it recorded goes to storage, and the page says so.
+  end(status) {
+    murk.saves.keepRecordings();
+    const ended = Module['onExit'];
+    if (ended) ended(status);
+  },
+
   versioned: (url) => (murk.build ? url + '?v=' + murk.build : url),
 
   reason: (error) => String(error && error.message ? error.message : error),

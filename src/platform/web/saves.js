@@ -58,13 +58,13 @@ murk.saves = {
         (name) =>
           new Promise((resolve, reject) => {
             const request = store.get(murk.saves.path(name));
-            request.onsuccess = () => resolve([name, request.result]);
+            request.onsuccess = () => resolve({ name, entry: request.result });
             request.onerror = () => reject(request.error);
           }),
       );
-      for (const [name, entry] of await murk.saves.withinTimeLimit(Promise.all(reads))) {
-        if (entry && entry.contents instanceof Uint8Array)
-          murk.saves.stored.set(name, entry.contents);
+      for (const read of await murk.saves.withinTimeLimit(Promise.all(reads))) {
+        const contents = read.entry && read.entry.contents;
+        if (contents instanceof Uint8Array) murk.saves.stored.set(read.name, contents);
       }
     } catch (error) {
       murk.saves.giveUp(
@@ -86,7 +86,7 @@ murk.saves = {
 
   // Puts what was read into the game's folder; the runtime's memory exists by now.
   place() {
-    for (const [name, bytes] of murk.saves.stored) FS.writeFile(murk.saves.path(name), bytes);
+    murk.saves.stored.forEach((bytes, name) => FS.writeFile(murk.saves.path(name), bytes));
   },
 
   giveUp(why) {
@@ -95,7 +95,17 @@ murk.saves = {
     murk.page('storageLost', why);
   },
 
-  // Writes records in one transaction; resolves true once the browser says it completed, false on
+  // The named files of the game's folder that exist, by name.
+  readFiles(names) {
+    const files = new Map();
+    for (const name of names) {
+      const path = murk.saves.path(name);
+      if (FS.analyzePath(path).exists) files.set(name, FS.readFile(path));
+    }
+    return files;
+  },
+
+  // Writes files (a Map of name to bytes) in one transaction; resolves true once the browser says it completed, false on
   // an error, an abort (a full quota aborts without an error in some browsers) or no answer in
   // time.
   write(records) {
@@ -117,9 +127,9 @@ murk.saves = {
         };
         transaction.onabort = () => settle(false);
         const store = transaction.objectStore(murk.saves.store);
-        for (const [name, bytes] of records) {
+        records.forEach((bytes, name) => {
           store.put({ timestamp: new Date(), mode: 33206, contents: bytes }, murk.saves.path(name));
-        }
+        });
       } catch (error) {
         console.warn('Murkhollow could not store the saved game:', error);
         settle(false);
@@ -130,10 +140,10 @@ murk.saves = {
   // Stores the pair the game has just written. On failure the folder gets back the pair that
   // storage still holds, so loading gives what a later visit would find.
   async keepPair() {
-    const records = murk.saves.pair.map((name) => [name, FS.readFile(murk.saves.path(name))]);
+    const records = murk.saves.readFiles(murk.saves.pair);
     const kept = !murk.saves.unusable && (await murk.saves.write(records));
     if (kept) {
-      for (const [name, bytes] of records) murk.saves.stored.set(name, bytes);
+      records.forEach((bytes, name) => murk.saves.stored.set(name, bytes));
       murk.stats.stores++;
       murk.saves.persist();
       murk.saves.keepRecordings();
@@ -152,10 +162,8 @@ murk.saves = {
   // left, never waited for, and never at the cost of a save.
   keepRecordings() {
     if (murk.saves.unusable || !murk.saves.connection) return;
-    const records = murk.saves.recordings
-      .filter((name) => FS.analyzePath(murk.saves.path(name)).exists)
-      .map((name) => [name, FS.readFile(murk.saves.path(name))]);
-    if (records.length) murk.saves.write(records);
+    const records = murk.saves.readFiles(murk.saves.recordings);
+    if (records.size) murk.saves.write(records);
   },
 
   // Asks the browser to keep the site's storage under pressure, once a save has been stored.

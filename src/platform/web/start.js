@@ -2,13 +2,6 @@
 // at once, in whatever order the browser finishes it, and put in the game's folder only once the
 // runtime's memory exists.
 
-// The game ends with exit(), which unwinds the program by throwing; once the game has waited for a
-// key that throw lands in a promise of the browser. The end is shown by the page (Module.onExit),
-// so the throw is no error.
-window.addEventListener('unhandledrejection', (event) => {
-  if (event.reason instanceof ExitStatus) event.preventDefault();
-});
-
 // The recordings go to storage whenever the player may be leaving.
 document.addEventListener('visibilitychange', () => {
   if (document.visibilityState === 'hidden') murk.saves.keepRecordings();
@@ -29,8 +22,8 @@ murk.start.catch(() => {});
 Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   addRunDependency('murk-files');
   murk.start.then(
-    ([pack, songs]) => {
-      murk.files.place(pack, songs);
+    (ready) => {
+      murk.files.place(ready[0], ready[1]);
       murk.saves.place();
       FS.chdir(murk.home);
       murk.stats.filesLoaded = performance.now();
