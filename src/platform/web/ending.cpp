@@ -9,7 +9,7 @@ namespace {
 
 EM_ASYNC_JS(void, WebEndGame, (int status), {
   murk.end(status);
-  await new Promise(() => {});
+  await new Promise(() = > {});
 });
 
 }  // namespace

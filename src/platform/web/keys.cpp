@@ -7,8 +7,8 @@ namespace {
 
 // A physical key (DOM `code`) with the game key it gives. The extended keys arrive as 255
 // followed by their scan code letter; the keypad digits double the keys printed on them whatever
-// NumLock says, and keypad 5 doubles nothing (an empty text). F12 is not here: in a browser it opens
-// the developer tools, so it quits the game on the desktop only.
+// NumLock says, and keypad 5 doubles nothing (an empty text). F12 is not here: in a browser it
+// opens the developer tools, so it quits the game on the desktop only.
 struct CodeKey {
   std::string_view code;
   std::string_view text;
@@ -17,10 +17,10 @@ struct CodeKey {
 constexpr std::array<CodeKey, 21> kCodeKeys = {{
     {"ArrowUp", "\xffH"}, {"ArrowDown", "\xffP"}, {"ArrowLeft", "\xffK"}, {"ArrowRight", "\xffM"},
     {"Home", "\xffG"},    {"PageUp", "\xffI"},    {"End", "\xffO"},       {"PageDown", "\xffQ"},
-    {"Numpad7", "\xffG"},   {"Numpad8", "\xffH"},   {"Numpad9", "\xffI"},
-    {"Numpad4", "\xffK"}, {"Numpad5", ""},        {"Numpad6", "\xffM"},   {"Numpad1", "\xffO"},
-    {"Numpad2", "\xffP"}, {"Numpad3", "\xffQ"},   {"Enter", "\r"},        {"NumpadEnter", "\r"},
-    {"Escape", "\x1b"},   {"Backspace", "\b"},
+    {"Numpad7", "\xffG"}, {"Numpad8", "\xffH"},   {"Numpad9", "\xffI"},   {"Numpad4", "\xffK"},
+    {"Numpad5", ""},      {"Numpad6", "\xffM"},   {"Numpad1", "\xffO"},   {"Numpad2", "\xffP"},
+    {"Numpad3", "\xffQ"}, {"Enter", "\r"},        {"NumpadEnter", "\r"},  {"Escape", "\x1b"},
+    {"Backspace", "\b"},
 }};
 
 bool IsEnter(std::string_view code) { return code == "Enter" || code == "NumpadEnter"; }
