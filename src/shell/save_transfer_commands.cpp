@@ -160,7 +160,7 @@ int ImportSave(const std::string& file, std::istream& answers, std::ostream& out
       return kTransferDeclined;
     }
   }
-  RecoverInterruptedSave();
+  // The game's own save settles an interrupted save first, as the game's start-up does.
   std::memcpy(&level, incoming.level.get(), sizeof(Level));
   std::memcpy(&hero, incoming.hero.get(), sizeof(Character));
   if (!WriteSaveFiles()) {
