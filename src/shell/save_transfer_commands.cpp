@@ -98,8 +98,11 @@ bool ReadUpTo(const std::string& path, size_t limit, std::vector<uint8_t>& bytes
   return true;
 }
 
-bool IsYes(std::string answer) {
-  std::erase_if(answer, [](unsigned char c) { return std::isspace(c); });
+// "y" or "yes" in any case, with the spaces and the carriage return a terminal may add.
+bool IsYes(const std::string& line) {
+  const size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return false;
+  std::string answer = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
   for (char& letter : answer) letter = static_cast<char>(std::tolower(letter));
   return answer == "y" || answer == "yes";
 }
