@@ -1,6 +1,9 @@
-// Program entry: the command line, then a recorded game in the current folder, or a replay.
+// Program entry: the command line, then a recorded game in the current folder, a replay, or
+// moving the saved game out to a file or back.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "shell/recording_format.h"
 #include "shell/replay.h"
 #include "shell/save_load.h"
+#include "shell/save_transfer_commands.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -41,6 +45,15 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::printf("Murkhollow %s\n", kGameVersion);
     return 0;
+  }
+  const char* startFolder = std::getenv(kStartFolderVariable);
+  ResolveFilesFrom(startFolder != nullptr ? startFolder : "", options);
+  // Moving the saved game needs no window, no sound and no recording.
+  if (!options.exportSaveFile.empty()) {
+    return ExportSave(options.exportSaveFile, std::cout, std::cerr);
+  }
+  if (!options.importSaveFile.empty()) {
+    return ImportSave(options.importSaveFile, std::cin, std::cout, std::cerr);
   }
   if (!options.replayFile.empty()) {
     RunReplay(options.replayFile, !options.headless, options.check);

@@ -3,10 +3,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 const char* const kUsage =
     "Usage: murkhollow [--seed N]\n"
     "       murkhollow --replay FILE [--headless [--check]]\n"
+    "       murkhollow --export-save FILE | --import-save FILE\n"
     "Murkhollow: The Search for the Crown of Ostrevin, a turn-based dungeon game.\n"
     "\n"
     "  --seed N         play the dungeon of seed N (a whole number from 0 to\n"
@@ -17,10 +19,17 @@ const char* const kUsage =
     "                   the final depth, hit points, experience and how the game ended\n"
     "  --check          with --replay --headless: exit with status 1 when the replay does\n"
     "                   not go exactly as the recorded game went\n"
+    "  --export-save FILE\n"
+    "                   copy the saved game into FILE, one file that carries it to another\n"
+    "                   machine or to the browser version; opens no window\n"
+    "  --import-save FILE\n"
+    "                   make the saved game in FILE (made by --export-save) the game's\n"
+    "                   saved game, asking first before it replaces one; opens no window\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
-    "Every game is recorded in last-game.mrkrec in the game's folder (the one before in\n"
+    "A relative FILE is looked for in the folder the command was typed in. Every game is\n"
+    "recorded in last-game.mrkrec in the game's folder (the one before in\n"
     "previous-game.mrkrec); attach it to a bug report.\n";
 
 namespace {
@@ -40,9 +49,12 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error) {
   options = Options{};
   bool replay = false;
+  bool exportSave = false;
+  bool importSave = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
-    const bool takesValue = option == "--seed" || option == "--replay";
+    const bool takesValue = option == "--seed" || option == "--replay" ||
+                            option == "--export-save" || option == "--import-save";
     if (takesValue && i + 1 == arguments.size()) {
       error = option + " needs a value";
       return false;
@@ -61,6 +73,12 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     } else if (option == "--replay") {
       options.replayFile = arguments[++i];
       replay = true;
+    } else if (option == "--export-save") {
+      options.exportSaveFile = arguments[++i];
+      exportSave = true;
+    } else if (option == "--import-save") {
+      options.importSaveFile = arguments[++i];
+      importSave = true;
     } else if (option == "--headless") {
       options.headless = true;
     } else if (option == "--check") {
@@ -70,7 +88,17 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
       return false;
     }
   }
-  if (options.headless && !replay) {
+  const bool startsAGame = options.hasSeed || replay || options.headless || options.check;
+  if (exportSave && importSave) {
+    error = "--export-save and --import-save go one at a time";
+  } else if ((exportSave || importSave) && startsAGame) {
+    error = std::string(exportSave ? "--export-save" : "--import-save") +
+            " goes alone: it only moves the saved game and starts no game";
+  } else if (exportSave && options.exportSaveFile.empty()) {
+    error = "--export-save needs a file";
+  } else if (importSave && options.importSaveFile.empty()) {
+    error = "--import-save needs a file";
+  } else if (options.headless && !replay) {
     error = "--headless only goes with --replay";
   } else if (options.check && !options.headless) {
     error = "--check only goes with --replay and --headless";
@@ -80,4 +108,15 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     error = "--replay needs a file";
   }
   return error.empty();
+}
+
+void ResolveFilesFrom(const std::string& startFolder, Options& options) {
+  const std::filesystem::path folder(startFolder);
+  if (!folder.is_absolute()) return;
+  for (std::string* file :
+       {&options.replayFile, &options.exportSaveFile, &options.importSaveFile}) {
+    if (!file->empty() && std::filesystem::path(*file).is_relative()) {
+      *file = (folder / *file).string();
+    }
+  }
 }

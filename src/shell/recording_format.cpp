@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char kMagic[] = "MRKREC";
-constexpr size_t kMagicSize = sizeof kMagic - 1;
 // A save file longer than its record by even one byte is refused by the loader, so one byte
 // more than the record is all a recording needs to keep of it.
 constexpr size_t kLevelFileLimit = sizeof(Level) + 1;
@@ -111,7 +109,7 @@ RecordsDigest DigestOfRecords() {
 }
 
 std::string EncodeHeader(const Recording& recording) {
-  std::string out(kMagic, kMagicSize);
+  std::string out(kRecordingMagic);
   PutNumber(out, recording.format, 2);
   PutText(out, recording.gameVersion, 1);
   PutNumber(out, recording.seed, 8);
@@ -147,11 +145,11 @@ std::string EncodeEvent(const RecordedEvent& event, bool keyDigests) {
 bool DecodeRecording(const std::string& bytes, Recording& recording, std::string& error) {
   recording = Recording{};
   Reader reader{bytes};
-  if (bytes.compare(0, kMagicSize, kMagic) != 0) {
+  if (bytes.compare(0, kRecordingMagic.size(), kRecordingMagic) != 0) {
     error = "is not a Murkhollow recording";
     return false;
   }
-  reader.at = kMagicSize;
+  reader.at = kRecordingMagic.size();
   uint64_t format = 0;
   if (!reader.Number(format, 2)) {
     error = "is cut short in its header";

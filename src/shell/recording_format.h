@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr const char* kRecordingFile = "last-game.mrkrec";
 constexpr const char* kPreviousRecordingFile = "previous-game.mrkrec";
+// The bytes every recording starts with.
+constexpr std::string_view kRecordingMagic = "MRKREC";
 // The layout this program writes and the newest one it reads.
 constexpr uint16_t kRecordingFormat = 1;
 // Far more empty polls or quit checks in a row than a day of waiting gives; more is damage.

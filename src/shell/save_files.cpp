@@ -44,8 +44,8 @@ bool WriteWholeFile(const char* path, const void* data, size_t size) {
   return written && closed;
 }
 
-bool FlushFolder() {
-  const int fd = saveFileCalls.openFile(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+bool FlushFolder(const char* folder) {
+  const int fd = saveFileCalls.openFile(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return false;
   const bool flushed = saveFileCalls.flushFile(fd) == 0;
   saveFileCalls.closeFile(fd);

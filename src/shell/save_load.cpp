@@ -13,12 +13,21 @@
 
 namespace {
 
-constexpr const char* kLevelTemporary = "mrklvl.dat.new";
-constexpr const char* kCharacterTemporary = "mrkply.dat.new";
-
 bool CharacterFileIsWhole(const char* path) {
   auto saved = std::make_unique<Character>();
   return ReadExactly(path, saved.get(), sizeof(Character)) && SavedCharacterIsValid(*saved);
+}
+
+// The character's new file left by a save that only lacks its last rename.
+bool OnlyTheLastRenameIsMissing() {
+  return FileExists(kCharacterTemporary) && !FileExists(kLevelTemporary) &&
+         CharacterFileIsWhole(kCharacterTemporary);
+}
+
+bool ReadCheckedPair(const char* characterPath, Level& savedLevel, Character& savedHero) {
+  return ReadExactly(kLevelFile, &savedLevel, sizeof(Level)) &&
+         ReadExactly(characterPath, &savedHero, sizeof(Character)) &&
+         SavedRecordsAreValid(savedLevel, savedHero);
 }
 
 // Gives up a save that has not replaced the level file yet. The character's file goes first:
@@ -44,12 +53,12 @@ void RemoveTemporaries() {
 // - any other new file (a lone level file, a character file cut short) belongs to no game and is
 //   removed.
 void RecoverInterruptedSave() {
-  const bool levelPending = FileExists(kLevelTemporary);
-  const bool characterPending = FileExists(kCharacterTemporary);
-  if (characterPending && !levelPending && CharacterFileIsWhole(kCharacterTemporary)) {
+  if (OnlyTheLastRenameIsMissing()) {
     if (saveFileCalls.renameFile(kCharacterTemporary, kCharacterFile) == 0) FlushFolder();
     return;
   }
+  const bool levelPending = FileExists(kLevelTemporary);
+  const bool characterPending = FileExists(kCharacterTemporary);
   if (characterPending && levelPending) {
     RemoveTemporaries();
     return;
@@ -88,9 +97,7 @@ bool ReadSaveFiles() {
   // Scratch copies: the running game is only touched once both files have passed the checks.
   auto savedLevel = std::make_unique<Level>();
   auto savedHero = std::make_unique<Character>();
-  if (!ReadExactly(kLevelFile, savedLevel.get(), sizeof(Level))) return false;
-  if (!ReadExactly(kCharacterFile, savedHero.get(), sizeof(Character))) return false;
-  if (!SavedRecordsAreValid(*savedLevel, *savedHero)) return false;
+  if (!ReadCheckedPair(kCharacterFile, *savedLevel, *savedHero)) return false;
   ResetLevel();
   std::memcpy(&level, savedLevel.get(), sizeof(Level));
   std::memcpy(&hero, savedHero.get(), sizeof(Character));
@@ -100,4 +107,11 @@ bool ReadSaveFiles() {
 bool LoadGame() {
   RecoverInterruptedSave();
   return ReadSaveFiles();
+}
+
+StoredSave ReadStoredSave(Level& savedLevel, Character& savedHero) {
+  const char* characterPath = OnlyTheLastRenameIsMissing() ? kCharacterTemporary : kCharacterFile;
+  if (!FileExists(kLevelFile) && !FileExists(characterPath)) return StoredSave::kNone;
+  return ReadCheckedPair(characterPath, savedLevel, savedHero) ? StoredSave::kLoadable
+                                                               : StoredSave::kRefused;
 }

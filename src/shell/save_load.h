@@ -6,6 +6,9 @@
 
 constexpr const char* kLevelFile = "mrklvl.dat";
 constexpr const char* kCharacterFile = "mrkply.dat";
+// The names each file is written under before it is renamed into place.
+constexpr const char* kLevelTemporary = "mrklvl.dat.new";
+constexpr const char* kCharacterTemporary = "mrkply.dat.new";
 
 // Writes both files without ever destroying the previous save; reports the outcome.
 void SaveGame();
@@ -22,3 +25,9 @@ void RecoverInterruptedSave();
 bool LoadGame();
 // LoadGame without the recovery: reads the pair as it lies, refusing one that is half a save.
 bool ReadSaveFiles();
+
+enum class StoredSave { kNone, kRefused, kLoadable };
+// Reads into scratch records the pair that LoadGame would load (after the recovery it would make)
+// without writing to the folder or touching the running game. kNone when no save file is there,
+// kRefused when what is there would not load.
+StoredSave ReadStoredSave(Level& savedLevel, Character& savedHero);

@@ -2,6 +2,7 @@
 # Installs the build into a staging folder and checks the tree, the launcher and its complaint.
 set -euo pipefail
 build="$1"
+writer=$(realpath "$2")  # writes a small saved game into its working folder
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 fail() { echo "install test: $*" >&2; exit 1; }
@@ -26,14 +27,30 @@ ls "$root"/share/murkhollow/sounds/*.mid >/dev/null 2>&1 || fail "no songs insta
 grep -qx 'Exec=murkhollow' "$root/share/applications/murkhollow.desktop" ||
   fail "the menu entry does not start the launcher"
 
+# The real game through the launcher runs in the player's folder, yet finds a file named relative
+# to where the command was typed: the export lands there, and the import reads it from there (and
+# asks before replacing the saved game; no answer keeps it).
+export XDG_DATA_HOME="$stage/data"
+unset DISPLAY WAYLAND_DISPLAY
+mkdir -p "$XDG_DATA_HOME/murkhollow" "$stage/typed-here"
+(cd "$XDG_DATA_HOME/murkhollow" && "$writer" Tamsin) || fail "could not write a saved game"
+(
+  cd "$stage/typed-here"
+  "$root/bin/murkhollow" --export-save moved.mrksave >/dev/null ||
+    fail "the export through the launcher failed"
+  [ -f moved.mrksave ] || fail "the export was not written where the command was typed"
+  status=0
+  "$root/bin/murkhollow" --import-save moved.mrksave </dev/null >/dev/null || status=$?
+  [ "$status" -eq 1 ] || fail "the import through the launcher ended with status $status"
+)
+rm "$XDG_DATA_HOME"/murkhollow/mrk*.dat
+
 # The launcher, with a stand-in for the game that shows where it was started and what it found.
 cat >"$root/libexec/murkhollow/murkhollow-bin" <<'STUB'
 #!/bin/sh
 pwd
 ls gfx/map.bmp sounds
 STUB
-export XDG_DATA_HOME="$stage/data"
-unset DISPLAY WAYLAND_DISPLAY
 out=$("$root/bin/murkhollow")
 [ "$(echo "$out" | head -1)" = "$XDG_DATA_HOME/murkhollow" ] ||
   fail "the launcher did not start the game in the player's folder: $out"

@@ -16,6 +16,8 @@ TEST(OptionsTest, AcceptsTheKnownOptionsAndRefusesEverythingElse) {
     bool accepted;
     uint64_t seed;
     std::string replay;
+    std::string exportSave = "";
+    std::string importSave = "";
   };
   const Case cases[] = {
       {{}, true, 0, ""},
@@ -36,6 +38,14 @@ TEST(OptionsTest, AcceptsTheKnownOptionsAndRefusesEverythingElse) {
       {{"--headless"}, false, 0, ""},
       {{"--replay", "a", "--check"}, false, 0, ""},
       {{"--seed", "1", "--replay", "a"}, false, 0, ""},
+      {{"--export-save", "a.mrksave"}, true, 0, "", "a.mrksave"},
+      {{"--import-save", "b.mrksave"}, true, 0, "", "", "b.mrksave"},
+      {{"--export-save"}, false, 0, ""},
+      {{"--import-save", ""}, false, 0, ""},
+      {{"--export-save", "a", "--import-save", "b"}, false, 0, ""},
+      {{"--import-save", "b", "--seed", "1"}, false, 0, ""},
+      {{"--export-save", "a", "--replay", "r"}, false, 0, ""},
+      {{"--import-save", "b", "--headless"}, false, 0, ""},
       {{"--frobnicate"}, false, 0, ""},
       {{"7"}, false, 0, ""},
   };
@@ -52,6 +62,34 @@ TEST(OptionsTest, AcceptsTheKnownOptionsAndRefusesEverythingElse) {
     if (!accepted) continue;
     EXPECT_EQ(options.seed, test.seed);
     EXPECT_EQ(options.replayFile, test.replay);
+    EXPECT_EQ(options.exportSaveFile, test.exportSave);
+    EXPECT_EQ(options.importSaveFile, test.importSave);
+  }
+}
+
+// The launchers run the game in its own folder; a file the player names is where the player was.
+TEST(OptionsTest, RelativeFilesAreFoundInTheFolderTheCommandStartedIn) {
+  struct Case {
+    std::string startFolder;
+    std::string file;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"/home/player", "game.mrksave", "/home/player/game.mrksave"},
+      {"/home/player", "saves/../game.mrksave", "/home/player/saves/../game.mrksave"},
+      {"/home/player", "/tmp/game.mrksave", "/tmp/game.mrksave"},
+      {"", "game.mrksave", "game.mrksave"},
+      {"not/absolute", "game.mrksave", "game.mrksave"},
+  };
+  for (std::string Options::*file :
+       {&Options::replayFile, &Options::exportSaveFile, &Options::importSaveFile}) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(test.startFolder + " " + test.file);
+      Options options;
+      options.*file = test.file;
+      ResolveFilesFrom(test.startFolder, options);
+      EXPECT_EQ(options.*file, test.found);
+    }
   }
 }
 

@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr const char* kLevelTemporary = "mrklvl.dat.new";
-constexpr const char* kCharacterTemporary = "mrkply.dat.new";
-
 // Where a run is cut, counting the file calls from 1: call `failAt` reports an error, and the
 // program dies at call `crashAt` (a write stopped there gets half its bytes out first). 0 means
 // never.
