@@ -63,8 +63,12 @@ murk.saves = {
           }),
       );
       for (const read of await murk.saves.withinTimeLimit(Promise.all(reads))) {
+        // Earlier pages stored some files as other views of the bytes (Int8Array).
         const contents = read.entry && read.entry.contents;
-        if (contents instanceof Uint8Array) murk.saves.stored.set(read.name, contents);
+        if (ArrayBuffer.isView(contents)) {
+          const bytes = new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength);
+          murk.saves.stored.set(read.name, bytes);
+        }
       }
     } catch (error) {
       murk.saves.giveUp(
