@@ -43,6 +43,7 @@ export async function openChromium({ profile, proxyPort }) {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: [...flags, `--proxy-server=http://127.0.0.1:${proxyPort}`],
     viewport: { width: 1300, height: 1040 },
+    timeout: 60000,
   });
   const faults = [];
   const host = { name: '' };

@@ -71,6 +71,7 @@ export async function openFirefox({ profile, proxyPort }) {
     userDataDir: profile,
     extraPrefsFirefox: { ...quietPreferences, ...proxyPreferences(proxyPort) },
     defaultViewport: { width: 1300, height: 1040 },
+    timeout: 60000,
     env: { ...process.env, MOZ_REMOTE_SETTINGS_DEVTOOLS: '1' },
   });
   const faults = [];

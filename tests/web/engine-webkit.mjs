@@ -1,10 +1,11 @@
 // WebKitGTK's MiniBrowser on a private Xvfb display, driven by selenium-webdriver through Debian's
 // WebKitWebDriver (classic WebDriver).
 import { spawn } from 'node:child_process';
-import { existsSync, readdirSync } from 'node:fs';
+import { closeSync, existsSync, openSync, readdirSync, readFileSync } from 'node:fs';
 import { writeFile } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { Builder, Capabilities, Key } from 'selenium-webdriver';
+import { within } from './time-limit.mjs';
 
 // MiniBrowser ships inside libwebkit2gtk under the machine's multiarch folder.
 function miniBrowser() {
@@ -37,13 +38,19 @@ const keyPoints = {
 
 // Starts an X server on the first free display; resolves with the server and its display name.
 function startXvfb() {
-  const server = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'], {
-    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
-  });
+  const server = spawn(
+    'Xvfb',
+    ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'],
+    {
+      stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+    },
+  );
   return new Promise((resolve, reject) => {
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error('Xvfb stopped: ' + code)));
-    server.stdio[3].once('data', (number) => resolve({ server, display: ':' + String(number).trim() }));
+    server.stdio[3].once('data', (number) =>
+      resolve({ server, display: ':' + String(number).trim() }),
+    );
   });
 }
 
@@ -69,7 +76,10 @@ function freePort() {
 async function driverReady(url) {
   const deadline = Date.now() + 10000;
   for (;;) {
-    const ready = await fetch(url + '/status', { signal: AbortSignal.timeout(1000) }).then((response) => response.ok, () => false);
+    const ready = await fetch(url + '/status', { signal: AbortSignal.timeout(1000) }).then(
+      (response) => response.ok,
+      () => false,
+    );
     if (ready) return;
     if (Date.now() > deadline) throw new Error('WebKitWebDriver did not start');
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -101,8 +111,9 @@ Promise.resolve().then(() => (${fn})(arguments[0])).then(
   (error) => done({ error: String((error && error.stack) || error) }),
 );`;
 
-export async function openWebKit({ profile, proxyPort }) {
-  const { server: xvfb, display } = await startXvfb();
+// An X server, the driver and a MiniBrowser session on them; everything stopped if any step fails.
+async function startSession(profile, proxyPort) {
+  const { server: xvfb, display } = await within(10000, 'starting Xvfb', startXvfb());
   const port = await freePort();
   // MiniBrowser's automation sessions keep their data in memory; HOME and the XDG folders point
   // into the profile all the same, so nothing of the user's is read or written.
@@ -114,25 +125,55 @@ export async function openWebKit({ profile, proxyPort }) {
     XDG_CONFIG_HOME: profile + '/config',
     XDG_DATA_HOME: profile + '/data',
   };
-  const driverProcess = spawn('WebKitWebDriver', ['--port=' + port], { env: environment, stdio: 'ignore' });
+  // The driver's and the browser's messages go to a log in the profile, shown when a start fails.
+  const logPath = profile + '/webkit.log';
+  const log = openSync(logPath, 'a');
+  const driverProcess = spawn('WebKitWebDriver', ['--port=' + port], {
+    env: environment,
+    stdio: ['ignore', log, log],
+  });
+  closeSync(log);
   // The profile folder is removed afterwards, so the browser's processes must be gone by then.
   const stopAll = () => Promise.all([driverProcess, xvfb].map(stopped));
-  let driver;
   try {
     await driverReady(`http://127.0.0.1:${port}`);
     const proxy = `127.0.0.1:${proxyPort}`;
     const capabilities = new Capabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
-      proxy: { proxyType: 'manual', httpProxy: proxy, sslProxy: proxy, noProxy: ['127.0.0.1', 'localhost'] },
+      proxy: {
+        proxyType: 'manual',
+        httpProxy: proxy,
+        sslProxy: proxy,
+        noProxy: ['127.0.0.1', 'localhost'],
+      },
     });
-    driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
+    const builder = new Builder()
+      .usingServer(`http://127.0.0.1:${port}`)
+      .withCapabilities(capabilities);
+    const driver = await within(20000, 'opening a MiniBrowser session', builder.build());
     await driver.manage().setTimeouts({ script: 30000, pageLoad: 30000 });
+    return { driver, stopAll };
   } catch (error) {
     await stopAll();
-    throw error;
+    const lines = readFileSync(logPath, 'utf8').trim().split('\n').slice(-5).join(' | ');
+    throw new Error(error.message + (lines ? ' (log: ' + lines + ')' : ''));
   }
+}
 
+// MiniBrowser now and then dies as it starts, and the driver then waits for it for ever: such a
+// start is given up and made once more, and said so on stderr.
+async function startSessionOnceMore(profile, proxyPort) {
+  try {
+    return await startSession(profile, proxyPort);
+  } catch (error) {
+    console.error('webkit: starting again: ' + error.message);
+    return startSession(profile, proxyPort);
+  }
+}
+
+export async function openWebKit({ profile, proxyPort }) {
+  const { driver, stopAll } = await startSessionOnceMore(profile, proxyPort);
   const faults = [];
   let current = await driver.getWindowHandle();
   const tab = (handle) => {
@@ -142,7 +183,10 @@ export async function openWebKit({ profile, proxyPort }) {
     };
     const evaluate = async (fn, arg) => {
       await focus();
-      const result = await driver.executeAsyncScript(asyncScript(fn), arg === undefined ? null : arg);
+      const result = await driver.executeAsyncScript(
+        asyncScript(fn),
+        arg === undefined ? null : arg,
+      );
       if (result && result.error) throw new Error(result.error);
       return result ? result.value : undefined;
     };

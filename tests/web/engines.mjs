@@ -8,6 +8,7 @@ import { openChromium } from './engine-chromium.mjs';
 import { openFirefox } from './engine-firefox.mjs';
 import { openWebKit } from './engine-webkit.mjs';
 import { openOffHostProxy } from './off-host-proxy.mjs';
+import { within } from './time-limit.mjs';
 
 const adapters = { chromium: openChromium, firefox: openFirefox, webkit: openWebKit };
 export const engineNames = Object.keys(adapters);
@@ -29,24 +30,17 @@ function foreignRequests(host) {
 const callLimitMs = 60000;
 
 function limited(what, call) {
-  return async (...args) => {
-    let timer;
-    const expiry = new Promise((resolve, reject) => {
-      timer = setTimeout(() => reject(new Error(`${what} took over ${callLimitMs} ms`)), callLimitMs);
-    });
-    try {
-      return await Promise.race([call(...args), expiry]);
-    } finally {
-      clearTimeout(timer);
-    }
-  };
+  return (...args) => within(callLimitMs, what, call(...args));
 }
 
 // Wraps a tab so that every call is limited in time and leaving its document (reload, goto,
 // close) first checks its requests.
 function guarded(raw, faults) {
   const tab = Object.fromEntries(
-    Object.entries(raw).map(([name, call]) => [name, typeof call === 'function' ? limited(name, call) : call]),
+    Object.entries(raw).map(([name, call]) => [
+      name,
+      typeof call === 'function' ? limited(name, call) : call,
+    ]),
   );
   let host = '';
   const check = async () => {
@@ -87,7 +81,8 @@ export async function openEngine(name, { profile } = {}) {
   const proxy = await openOffHostProxy();
   let browser;
   try {
-    browser = await limited('starting ' + name, open)({ profile: folder, proxyPort: proxy.port });
+    // Each adapter limits its own start, so that one that gives up leaves no process behind.
+    browser = await open({ profile: folder, proxyPort: proxy.port });
   } catch (error) {
     await proxy.close();
     if (!profile) await rm(folder, { recursive: true, force: true, maxRetries: 5 });

@@ -94,7 +94,11 @@ export function pixelsDifferingFrom(tab, bmpBase64) {
     if (expected.length !== shown.length) return shown.length / 4;
     let differing = 0;
     for (let n = 0; n < shown.length; n += 4) {
-      if (shown[n] !== expected[n] || shown[n + 1] !== expected[n + 1] || shown[n + 2] !== expected[n + 2]) {
+      if (
+        shown[n] !== expected[n] ||
+        shown[n + 1] !== expected[n + 1] ||
+        shown[n + 2] !== expected[n + 2]
+      ) {
         differing++;
       }
     }

@@ -58,7 +58,11 @@ try {
   const latencies = [];
   for (let n = 0; n < 20; n++) {
     await press(session, n % 2 === 0 ? 'p' : 'Space');
-    await waitFor(session, 'the frame painted', () => Module.murkStats.lastFrame > Module.murkStats.lastPresent);
+    await waitFor(
+      session,
+      'the frame painted',
+      () => Module.murkStats.lastFrame > Module.murkStats.lastPresent,
+    );
     const now = await stats(session);
     latencies.push(now.lastFrame - now.lastKey);
   }
@@ -68,7 +72,10 @@ try {
       {
         pageKilobytes: round(pageBytes / 1024, 0),
         files: Object.fromEntries(sizes),
-        navigationToTitleMs: { median: round(median(titleTimes), 0), all: titleTimes.map((t) => round(t, 0)) },
+        navigationToTitleMs: {
+          median: round(median(titleTimes), 0),
+          all: titleTimes.map((t) => round(t, 0)),
+        },
         navigationToFilesInPlaceMs: { median: round(median(filesTimes), 0) },
         idleCpuPercentOfACore: {
           process: round((100 * (after.process - before.process)) / seconds, 2),

@@ -30,14 +30,19 @@ const keyEvents = [
 async function checkKeyEvents(session, check) {
   await session.evaluate(() => {
     window.murkTestKeys = [];
-    document.addEventListener('keydown', (event) => murkTestKeys.push([event.key, event.code]));
+    document.addEventListener('keydown', (event) =>
+      window.murkTestKeys.push([event.key, event.code]),
+    );
   });
   for (const [name] of keyEvents) await session.press(name);
-  const arrived = await session.evaluate(() => murkTestKeys);
+  const arrived = await session.evaluate(() => window.murkTestKeys);
   for (const [n, [name, key, code]] of keyEvents.entries()) {
     const [gotKey, gotCode] = arrived[n] || [];
-    check(gotKey === key && gotCode === code, `"${name}" arrives as key "${key}", code "${code}"` +
-      (gotKey === key && gotCode === code ? '' : ` (got "${gotKey}", "${gotCode}")`));
+    check(
+      gotKey === key && gotCode === code,
+      `"${name}" arrives as key "${key}", code "${code}"` +
+        (gotKey === key && gotCode === code ? '' : ` (got "${gotKey}", "${gotCode}")`),
+    );
   }
 }
 
@@ -46,7 +51,10 @@ export async function playScenario(session, { url, titlePicture, shots, check })
   await session.goto(url);
   await waitForTitle(session);
   check((await pixelsDifferingFrom(session, titlePicture)) === 0, 'the title picture is shown');
-  check((await session.evaluate(() => document.title)) === 'Murkhollow', 'the page is titled "Murkhollow"');
+  check(
+    (await session.evaluate(() => document.title)) === 'Murkhollow',
+    'the page is titled "Murkhollow"',
+  );
 
   // Any key leaves the title for the menu. With nothing saved yet, loading is refused.
   await press(session, 'Space', 'l');
@@ -63,7 +71,10 @@ export async function playScenario(session, { url, titlePicture, shots, check })
   const other = await session.newTab();
   await other.goto(new URL('style.css', url).href);
   const seenThere = pairDifference(await readStoredPair(other), savedPair);
-  check(!seenThere, 'a second tab of the same profile reads the same stored pair' + (seenThere && ': ' + seenThere));
+  check(
+    !seenThere,
+    'a second tab of the same profile reads the same stored pair' + (seenThere && ': ' + seenThere),
+  );
   await other.close();
 
   await session.reload();
@@ -75,12 +86,18 @@ export async function playScenario(session, { url, titlePicture, shots, check })
 
   await session.press('Q');
   await waitFor(session, 'the ended page', () => !document.getElementById('ended').hidden);
-  check(await session.evaluate(() => document.getElementById('screen').hidden), '"Q" ends the game and the page says so');
+  check(
+    await session.evaluate(() => document.getElementById('screen').hidden),
+    '"Q" ends the game and the page says so',
+  );
   await checkKeyEvents(session, check);
 
   await damageStoredSave(session);
   await session.reload();
   await waitForTitle(session);
   await press(session, 'Space', 'l');
-  check((await canvasDigest(session, wholeScreen)).sha256 === refused.sha256, 'a damaged stored save is refused');
+  check(
+    (await canvasDigest(session, wholeScreen)).sha256 === refused.sha256,
+    'a damaged stored save is refused',
+  );
 }

@@ -8,12 +8,19 @@ const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 // Serves the folder on a free port; resolves with the server's address and a way to stop it.
 export function serve(folder) {
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [join(repository, 'browser', 'serve.mjs'), folder, '0'], {
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
+    const server = spawn(
+      process.execPath,
+      [join(repository, 'browser', 'serve.mjs'), folder, '0'],
+      {
+        stdio: ['ignore', 'pipe', 'inherit'],
+      },
+    );
     server.on('error', reject);
-    // A test that stops early (an exception, process.exit) takes the server down with it.
+    // A test that stops early (an exception, process.exit, Ctrl+C) takes the server down with it.
     process.on('exit', () => server.kill());
-    server.stdout.once('data', (line) => resolve({ url: String(line).trim(), stop: () => server.kill() }));
+    for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => process.exit(130));
+    server.stdout.once('data', (line) =>
+      resolve({ url: String(line).trim(), stop: () => server.kill() }),
+    );
   });
 }

@@ -24,7 +24,8 @@ export async function storageRound(engine, url) {
     result.msToTitle = (await waitForTitle(session)).firstPresent;
     result.reachedTitle = true;
     const leftOver = stored(await readStoredPair(session));
-    if (leftOver.length) result.problems.push('a fresh profile already holds ' + leftOver.join(', '));
+    if (leftOver.length)
+      result.problems.push('a fresh profile already holds ' + leftOver.join(', '));
 
     await press(session, 'Space');
     await newGame(session);

@@ -70,7 +70,8 @@ export function damageStoredSave(tab) {
           const store = transaction.objectStore('FILE_DATA');
           const path = '/murkhollow/mrkply.dat';
           const read = store.get(path);
-          read.onsuccess = () => store.put({ ...read.result, contents: read.result.contents.slice(0, 100) }, path);
+          read.onsuccess = () =>
+            store.put({ ...read.result, contents: read.result.contents.slice(0, 100) }, path);
           transaction.oncomplete = () => resolve(open.result.close());
           transaction.onerror = () => reject(transaction.error);
         };
