@@ -5,6 +5,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { engineNames, openEngine } from './engines.mjs';
+import { checkFaultReports, isPlanted } from './planted-faults.mjs';
 import { playScenario } from './scenario.mjs';
 import { serve } from './site.mjs';
 import { storageRound } from './storage-round.mjs';
@@ -28,6 +29,7 @@ async function playIn(engine, url) {
   let session;
   try {
     session = await openEngine(engine);
+    await checkFaultReports(session, url, check);
     await playScenario(session, { url, titlePicture, shots, check });
   } catch (error) {
     check(false, 'the play-through ran to its end: ' + error.message);
@@ -35,7 +37,9 @@ async function playIn(engine, url) {
   } finally {
     await session?.close().catch((error) => check(false, 'the browser closed: ' + error.message));
   }
-  for (const fault of session?.faults() || []) check(false, fault);
+  for (const fault of session?.faults().filter((fault) => !isPlanted(fault)) || []) {
+    check(false, fault);
+  }
 }
 
 async function storageRoundsIn(engine, url) {

@@ -21,7 +21,11 @@ const flags = [
 // page errors), a crash, and (through the route check) every request it makes to another host.
 function tab(page, faults, host) {
   page.on('console', (message) => {
-    if (message.type() === 'error') faults.push('console error: ' + message.text());
+    // A failed load names its address only in the message's location.
+    const { url } = message.location();
+    if (message.type() === 'error') {
+      faults.push('console error: ' + message.text() + (url ? ` (${url})` : ''));
+    }
   });
   page.on('pageerror', (error) => faults.push('page error: ' + error.message));
   page.on('crash', () => faults.push('the page crashed'));

@@ -49,7 +49,10 @@ const keyValues = { Space: ' ', Enter: '\uE006' };
 // rejections (puppeteer gives the last two as page errors); requests are not watched here.
 function tab(page, faults) {
   page.on('console', (message) => {
-    if (message.type() === 'error') faults.push('console error: ' + message.text());
+    const { url } = message.location();
+    if (message.type() === 'error') {
+      faults.push('console error: ' + message.text() + (url ? ` (${url})` : ''));
+    }
   });
   page.on('pageerror', (error) => faults.push('page error: ' + error.message));
   return {
