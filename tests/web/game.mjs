@@ -1,5 +1,5 @@
 // What the tests do with the game's page in any engine: waits on what the game reports, keys that
-// wait for the game to sit down again, the canvas and the stored saves read back in the page.
+// wait for the game to sit down again, and the canvas read back.
 const limitMs = 30000;
 
 // Checks the condition in the page every few milliseconds for up to a second, so one round trip
