@@ -1,17 +1,21 @@
-// Measures the browser version for bench/README.md with the browser test's machinery: what the
-// page downloads, navigation to the title picture, the tab's CPU while the play screen waits for
-// a key, and key press to the new frame. Usage: node measure.mjs SITE_FOLDER
+// Measures the browser version for bench/README.md with the browser test's machinery, in Chromium
+// (its DevTools protocol gives the tab's CPU): what the page downloads, navigation to the title
+// picture, the tab's CPU while the play screen waits for a key, and key press to the new frame.
+// Usage: node measure.mjs SITE_FOLDER
 import { statSync } from 'node:fs';
 import { join } from 'node:path';
-import { load, openBrowser, press, serve, stats } from './browser.mjs';
+import { openEngine } from './engines.mjs';
+import { newGame, press, stats, waitFor, waitForTitle } from './game.mjs';
+import { serve } from './site.mjs';
 
 const [site] = process.argv.slice(2);
 const runs = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const round = (value, places = 1) => Number(value.toFixed(places));
 
-const { url, server } = await serve(site);
-const { browser, context, page, faults } = await openBrowser(url);
+const { url, stop } = await serve(site);
+const session = await openEngine('chromium');
+const { context, page } = session.driver.playwright;
 try {
   // Download: every response of a first visit up to the title picture; the songs, fetched one at
   // a time when first played, are listed but not counted.
@@ -23,8 +27,8 @@ try {
   const titleTimes = [];
   const filesTimes = [];
   for (let run = 0; run < runs; run++) {
-    await (run === 0 ? load(page, url) : page.reload().then(() => load(page, url)));
-    const times = await stats(page);
+    await (run === 0 ? session.goto(url) : session.reload());
+    const times = await waitForTitle(session);
     titleTimes.push(times.firstPresent);
     filesTimes.push(times.filesLoaded);
   }
@@ -34,15 +38,14 @@ try {
   }
 
   // Idle: the play screen of a new game, waiting for a key, for ten seconds.
-  await page.keyboard.press('Space');
-  await page.waitForFunction(() => Module.murkStats.waitingForKey, null, { timeout: 30000 });
-  await press(page, 'n', 'Enter', 'T', 'a', 'm', 's', 'i', 'n', 'Enter');
+  await press(session, 'Space');
+  await newGame(session);
   // The level's song arrives and is decoded first: a cost of arriving, not of waiting.
   await new Promise((resolve) => setTimeout(resolve, 8000));
-  const session = await context.newCDPSession(page);
-  await session.send('Performance.enable');
+  const devtools = await context.newCDPSession(page);
+  await devtools.send('Performance.enable');
   const cpu = async () => {
-    const { metrics } = await session.send('Performance.getMetrics');
+    const { metrics } = await devtools.send('Performance.getMetrics');
     const value = (name) => metrics.find((metric) => metric.name === name).value;
     return { process: value('ProcessTime'), tasks: value('TaskDuration'), at: value('Timestamp') };
   };
@@ -54,9 +57,13 @@ try {
   // Latency: the character sheet and back, twenty frames that each change the whole screen.
   const latencies = [];
   for (let n = 0; n < 20; n++) {
-    await press(page, n % 2 === 0 ? 'p' : 'Space');
-    await page.waitForFunction(() => Module.murkStats.lastFrame > Module.murkStats.lastPresent);
-    const now = await stats(page);
+    await press(session, n % 2 === 0 ? 'p' : 'Space');
+    await waitFor(
+      session,
+      'the frame painted',
+      () => Module.murkStats.lastFrame > Module.murkStats.lastPresent,
+    );
+    const now = await stats(session);
     latencies.push(now.lastFrame - now.lastKey);
   }
 
@@ -75,13 +82,13 @@ try {
           mainThreadTasks: round((100 * (after.tasks - before.tasks)) / seconds, 2),
         },
         keyToFrameMs: { median: round(median(latencies)), max: round(Math.max(...latencies)) },
-        faults,
+        faults: session.faults(),
       },
       null,
       2,
     ),
   );
 } finally {
-  await browser.close();
-  server.kill();
+  await session.close();
+  stop();
 }

@@ -1,0 +1,70 @@
+// Debian's Chromium, driven by playwright-core over the DevTools protocol.
+import { chromium } from 'playwright-core';
+
+// Without the background-networking flags Chromium calls home, which the tests forbid. Even with
+// them, Chromium 156 asks update.googleapis.com for an on-demand component and accounts.google.com
+// about sign-in: the last two flags point those at a closed port on this machine.
+const flags = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--component-updater=url-source=http://127.0.0.1:9/',
+  '--gaia-url=http://127.0.0.1:9/',
+];
+
+// A tab: playwright reports its console errors, uncaught errors and unhandled rejections (both as
+// page errors), a crash, and (through the route check) every request it makes to another host.
+function tab(page, faults, host) {
+  page.on('console', (message) => {
+    // A failed load names its address only in the message's location.
+    const { url } = message.location();
+    if (message.type() === 'error') {
+      faults.push('console error: ' + message.text() + (url ? ` (${url})` : ''));
+    }
+  });
+  page.on('pageerror', (error) => faults.push('page error: ' + error.message));
+  page.on('crash', () => faults.push('the page crashed'));
+  return {
+    goto: async (url) => {
+      host.name = new URL(url).host;
+      await page.goto(url);
+    },
+    reload: () => page.reload(),
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    press: (key) => page.keyboard.press(key),
+    screenshot: (path) => page.screenshot({ path }),
+    close: () => page.close(),
+  };
+}
+
+export async function openChromium({ profile, proxyPort }) {
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: [...flags, `--proxy-server=http://127.0.0.1:${proxyPort}`],
+    viewport: { width: 1300, height: 1040 },
+    timeout: 60000,
+  });
+  const faults = [];
+  const host = { name: '' };
+  await context.route('**/*', (route) => {
+    const target = new URL(route.request().url());
+    if (target.protocol.startsWith('http') && host.name && target.host !== host.name) {
+      faults.push('request left the host: ' + target.href);
+      return route.abort();
+    }
+    return route.continue();
+  });
+  const first = context.pages()[0] || (await context.newPage());
+  return {
+    ...tab(first, faults, host),
+    newTab: async () => tab(await context.newPage(), faults, host),
+    faults: () => faults,
+    close: () => context.close(),
+    playwright: { context, page: first },
+  };
+}

@@ -1,0 +1,242 @@
+// WebKitGTK's MiniBrowser on a private Xvfb display, driven by selenium-webdriver through Debian's
+// WebKitWebDriver (classic WebDriver).
+import { spawn } from 'node:child_process';
+import { closeSync, existsSync, openSync, readdirSync, readFileSync } from 'node:fs';
+import { writeFile } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import { Builder, Capabilities, Key } from 'selenium-webdriver';
+import { within } from './time-limit.mjs';
+
+// MiniBrowser ships inside libwebkit2gtk under the machine's multiarch folder.
+function miniBrowser() {
+  if (process.env.MINIBROWSER) return process.env.MINIBROWSER;
+  for (const folder of readdirSync('/usr/lib').filter((name) => name.includes('-linux-'))) {
+    const path = `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`;
+    if (existsSync(path)) return path;
+  }
+  throw new Error('MiniBrowser not found: install webkit2gtk-driver');
+}
+
+// The test's key names as WebDriver key points; a single character stands for itself.
+const keyPoints = {
+  Space: Key.SPACE,
+  Enter: Key.ENTER,
+  Escape: Key.ESCAPE,
+  Backspace: Key.BACK_SPACE,
+  Tab: Key.TAB,
+  ArrowLeft: Key.ARROW_LEFT,
+  ArrowRight: Key.ARROW_RIGHT,
+  ArrowUp: Key.ARROW_UP,
+  ArrowDown: Key.ARROW_DOWN,
+  Home: Key.HOME,
+  End: Key.END,
+  PageUp: Key.PAGE_UP,
+  PageDown: Key.PAGE_DOWN,
+  F11: Key.F11,
+  F12: Key.F12,
+};
+
+// Starts an X server on the first free display; resolves with the server and its display name.
+function startXvfb() {
+  const server = spawn(
+    'Xvfb',
+    ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'],
+    {
+      stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+    },
+  );
+  return new Promise((resolve, reject) => {
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error('Xvfb stopped: ' + code)));
+    server.stdio[3].once('data', (number) =>
+      resolve({ server, display: ':' + String(number).trim() }),
+    );
+  });
+}
+
+function stopped(child) {
+  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+  return new Promise((resolve) => {
+    child.once('exit', resolve);
+    child.kill();
+  });
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+    probe.on('error', reject);
+  });
+}
+
+// Polls the driver's status until it answers, for up to ten seconds.
+async function driverReady(url) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const ready = await fetch(url + '/status', { signal: AbortSignal.timeout(1000) }).then(
+      (response) => response.ok,
+      () => false,
+    );
+    if (ready) return;
+    if (Date.now() > deadline) throw new Error('WebKitWebDriver did not start');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// Classic WebDriver reports no console messages or errors from the page, so each document gets a
+// recorder as soon as its load has finished: errors thrown before that are not seen.
+function recordFaults() {
+  if (window.murkTestFaults) return;
+  const faults = (window.murkTestFaults = []);
+  window.addEventListener('error', (event) => faults.push('page error: ' + event.message));
+  window.addEventListener('unhandledrejection', (event) => {
+    if (!event.defaultPrevented) faults.push('unhandled rejection: ' + event.reason);
+  });
+  const consoleError = console.error;
+  console.error = (...args) => {
+    faults.push('console error: ' + args.join(' '));
+    consoleError.apply(console, args);
+  };
+}
+
+const takeFaults = () => (window.murkTestFaults ? window.murkTestFaults.splice(0) : []);
+
+// Runs fn(arg) in the page and hands back its (awaited) value or its error.
+const asyncScript = (fn) => `const done = arguments[arguments.length - 1];
+Promise.resolve().then(() => (${fn})(arguments[0])).then(
+  (value) => done({ value }),
+  (error) => done({ error: String((error && error.stack) || error) }),
+);`;
+
+// An X server, the driver and a MiniBrowser session on them; everything stopped if any step fails.
+async function startSession(profile, proxyPort) {
+  const { server: xvfb, display } = await within(10000, 'starting Xvfb', startXvfb());
+  const port = await freePort();
+  // MiniBrowser's automation sessions keep their data in memory; HOME and the XDG folders point
+  // into the profile all the same, so nothing of the user's is read or written.
+  const environment = {
+    ...process.env,
+    DISPLAY: display,
+    HOME: profile,
+    XDG_CACHE_HOME: profile + '/cache',
+    XDG_CONFIG_HOME: profile + '/config',
+    XDG_DATA_HOME: profile + '/data',
+  };
+  // The driver's and the browser's messages go to a log in the profile, shown when a start fails.
+  const logPath = profile + '/webkit.log';
+  const log = openSync(logPath, 'a');
+  const driverProcess = spawn('WebKitWebDriver', ['--port=' + port], {
+    env: environment,
+    stdio: ['ignore', log, log],
+  });
+  closeSync(log);
+  // The profile folder is removed afterwards, so the browser's processes must be gone by then.
+  const stopAll = () => Promise.all([driverProcess, xvfb].map(stopped));
+  try {
+    await driverReady(`http://127.0.0.1:${port}`);
+    const proxy = `127.0.0.1:${proxyPort}`;
+    const capabilities = new Capabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
+      proxy: {
+        proxyType: 'manual',
+        httpProxy: proxy,
+        sslProxy: proxy,
+        noProxy: ['127.0.0.1', 'localhost'],
+      },
+    });
+    const builder = new Builder()
+      .usingServer(`http://127.0.0.1:${port}`)
+      .withCapabilities(capabilities);
+    const driver = await within(20000, 'opening a MiniBrowser session', builder.build());
+    await driver.manage().setTimeouts({ script: 30000, pageLoad: 30000 });
+    return { driver, stopAll };
+  } catch (error) {
+    await stopAll();
+    const lines = readFileSync(logPath, 'utf8').trim().split('\n').slice(-5).join(' | ');
+    throw new Error(error.message + (lines ? ' (log: ' + lines + ')' : ''));
+  }
+}
+
+// MiniBrowser now and then dies as it starts, and the driver then waits for it for ever: such a
+// start is given up and made once more, and said so on stderr.
+async function startSessionOnceMore(profile, proxyPort) {
+  try {
+    return await startSession(profile, proxyPort);
+  } catch (error) {
+    console.error('webkit: starting again: ' + error.message);
+    return startSession(profile, proxyPort);
+  }
+}
+
+export async function openWebKit({ profile, proxyPort }) {
+  const { driver, stopAll } = await startSessionOnceMore(profile, proxyPort);
+  const faults = [];
+  let current = await driver.getWindowHandle();
+  const tab = (handle) => {
+    const focus = async () => {
+      if (current !== handle) await driver.switchTo().window(handle);
+      current = handle;
+    };
+    const evaluate = async (fn, arg) => {
+      await focus();
+      const result = await driver.executeAsyncScript(
+        asyncScript(fn),
+        arg === undefined ? null : arg,
+      );
+      if (result && result.error) throw new Error(result.error);
+      return result ? result.value : undefined;
+    };
+    const leave = async () => faults.push(...(await evaluate(takeFaults).catch(() => [])));
+    const arrive = () => evaluate(recordFaults);
+    return {
+      goto: async (url) => {
+        await leave();
+        await focus();
+        await driver.get(url);
+        await arrive();
+      },
+      reload: async () => {
+        await leave();
+        await focus();
+        await driver.navigate().refresh();
+        await arrive();
+      },
+      evaluate,
+      press: async (key) => {
+        await focus();
+        const point = keyPoints[key] || key;
+        await driver.actions().keyDown(point).keyUp(point).perform();
+      },
+      screenshot: async (path) => {
+        await focus();
+        await writeFile(path, await driver.takeScreenshot(), 'base64');
+      },
+      close: async () => {
+        await leave();
+        await focus();
+        await driver.close();
+      },
+      leave,
+    };
+  };
+  const tabs = [tab(current)];
+  return {
+    ...tabs[0],
+    newTab: async () => {
+      await driver.switchTo().newWindow('tab');
+      current = await driver.getWindowHandle();
+      tabs.push(tab(current));
+      return tabs.at(-1);
+    },
+    faults: () => faults,
+    close: async () => {
+      for (const open of tabs) await open.leave();
+      await driver.quit().catch(() => {});
+      await stopAll();
+    },
+  };
+}

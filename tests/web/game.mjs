@@ -1,0 +1,107 @@
+// What the tests do with the game's page in any engine: waits on what the game reports, keys that
+// wait for the game to sit down again, and the canvas read back.
+const limitMs = 30000;
+
+// Checks the condition in the page every few milliseconds for up to a second, so one round trip
+// to the driver covers many checks; an error thrown by the condition counts as "not yet".
+function pollInPage({ source, arg, sliceMs }) {
+  const condition = new Function(`return (${source});`)();
+  const end = performance.now() + sliceMs;
+  return new Promise((resolve) => {
+    const attempt = () => {
+      let value;
+      try {
+        value = condition(arg);
+      } catch {
+        value = undefined;
+      }
+      if (value || performance.now() > end) resolve(value || null);
+      else setTimeout(attempt, 10);
+    };
+    attempt();
+  });
+}
+
+// Waits until condition(arg), run in the page, is true; fails after the limit with what.
+export async function waitFor(tab, what, condition, arg = null, timeoutMs = limitMs) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await tab.evaluate(pollInPage, { source: String(condition), arg, sliceMs: 1000 });
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error('timed out waiting for ' + what);
+  }
+}
+
+export const stats = (tab) => tab.evaluate(() => ({ ...Module.murkStats }));
+
+// The first frame, the title picture; a page that reports it could not start fails at once.
+export async function waitForTitle(tab) {
+  const state = await waitFor(
+    tab,
+    'the title',
+    () =>
+      (window.Module && Module.murkStats && Module.murkStats.presents > 0 && 'title') ||
+      (!document.getElementById('failed').hidden && document.getElementById('failed').textContent),
+  );
+  if (state !== 'title') throw new Error(state);
+  return stats(tab);
+}
+
+// Presses keys one at a time, each time waiting for the game to sit down for the next key.
+export async function press(tab, ...keys) {
+  for (const key of keys) {
+    const { keyWaits } = await stats(tab);
+    await tab.press(key);
+    await waitFor(
+      tab,
+      `the game to take "${key}"`,
+      (count) => Module.murkStats.waitingForKey && Module.murkStats.keyWaits > count,
+      keyWaits,
+    );
+  }
+}
+
+// From the menu: a new game with the first roll, its hero named Tamsin.
+export const newGame = (tab) => press(tab, 'n', 'Enter', 'T', 'a', 'm', 's', 'i', 'n', 'Enter');
+
+// The 40 x 21 tiles of 16 pixels at the top of the play screen.
+export const tileView = [0, 0, 640, 336];
+export const wholeScreen = [0, 0, 640, 480];
+
+// A digest of the canvas's pixels inside a rectangle, and whether any of them is not black.
+export function canvasDigest(tab, rectangle) {
+  return tab.evaluate(async ([x, y, width, height]) => {
+    const canvas = document.getElementById('screen');
+    const pixels = canvas.getContext('2d').getImageData(x, y, width, height).data;
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', pixels));
+    return {
+      sha256: Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join(''),
+      drawn: pixels.some((value, n) => n % 4 !== 3 && value !== 0),
+    };
+  }, rectangle);
+}
+
+// How many of the canvas's pixels differ from a BMP picture as the browser's own decoder reads it.
+export function pixelsDifferingFrom(tab, bmpBase64) {
+  return tab.evaluate(async (base64) => {
+    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([data], { type: 'image/bmp' }));
+    const picture = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    picture.drawImage(bitmap, 0, 0);
+    const expected = picture.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const canvas = document.getElementById('screen');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    if (expected.length !== shown.length) return shown.length / 4;
+    let differing = 0;
+    for (let n = 0; n < shown.length; n += 4) {
+      if (
+        shown[n] !== expected[n] ||
+        shown[n + 1] !== expected[n + 1] ||
+        shown[n + 2] !== expected[n + 2]
+      ) {
+        differing++;
+      }
+    }
+    return differing;
+  }, bmpBase64);
+}

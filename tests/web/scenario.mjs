@@ -1,0 +1,103 @@
+// The browser version's play-through, the same in every engine: the title picture, the menu, a new
+// game saved with "W", the page reloaded and the game loaded back to the same tile view, "Q"
+// ending the page, keys arriving as themselves, and a damaged stored save refused as a missing one.
+import { join } from 'node:path';
+import {
+  canvasDigest,
+  newGame,
+  pixelsDifferingFrom,
+  press,
+  tileView,
+  waitFor,
+  waitForTitle,
+  wholeScreen,
+} from './game.mjs';
+import { damageStoredSave, pairDifference, readStoredPair } from './stored-saves.mjs';
+
+// Key names as the tests press them, and the key and code the page must receive for each.
+const keyEvents = [
+  ['Space', ' ', 'Space'],
+  ['Enter', 'Enter', 'Enter'],
+  ['Escape', 'Escape', 'Escape'],
+  ['ArrowRight', 'ArrowRight', 'ArrowRight'],
+  ['l', 'l', 'KeyL'],
+  ['W', 'W', 'KeyW'],
+  ['Q', 'Q', 'KeyQ'],
+  ['T', 'T', 'KeyT'],
+];
+
+// Presses each key on the ended page, where the game no longer listens, and checks what arrived.
+async function checkKeyEvents(session, check) {
+  await session.evaluate(() => {
+    window.murkTestKeys = [];
+    document.addEventListener('keydown', (event) =>
+      window.murkTestKeys.push([event.key, event.code]),
+    );
+  });
+  for (const [name] of keyEvents) await session.press(name);
+  const arrived = await session.evaluate(() => window.murkTestKeys);
+  for (const [n, [name, key, code]] of keyEvents.entries()) {
+    const [gotKey, gotCode] = arrived[n] || [];
+    check(
+      gotKey === key && gotCode === code,
+      `"${name}" arrives as key "${key}", code "${code}"` +
+        (gotKey === key && gotCode === code ? '' : ` (got "${gotKey}", "${gotCode}")`),
+    );
+  }
+}
+
+// Plays the scenario in an open session; check(ok, what) records each result.
+export async function playScenario(session, { url, titlePicture, shots, check }) {
+  await session.goto(url);
+  await waitForTitle(session);
+  check((await pixelsDifferingFrom(session, titlePicture)) === 0, 'the title picture is shown');
+  check(
+    (await session.evaluate(() => document.title)) === 'Murkhollow',
+    'the page is titled "Murkhollow"',
+  );
+
+  // Any key leaves the title for the menu. With nothing saved yet, loading is refused.
+  await press(session, 'Space', 'l');
+  const refused = await canvasDigest(session, wholeScreen);
+  // Any key returns to the menu.
+  await press(session, 'Space');
+  await newGame(session);
+  await press(session, 'W');
+  const saved = await canvasDigest(session, tileView);
+  check(saved.drawn, 'the play screen shows the tile view');
+
+  // A second tab of the same profile, on a file of the same site that is not the game.
+  const savedPair = await readStoredPair(session);
+  const other = await session.newTab();
+  await other.goto(new URL('style.css', url).href);
+  const seenThere = pairDifference(await readStoredPair(other), savedPair);
+  check(
+    !seenThere,
+    'a second tab of the same profile reads the same stored pair' + (seenThere && ': ' + seenThere),
+  );
+  await other.close();
+
+  await session.reload();
+  await waitForTitle(session);
+  await press(session, 'Space', 'l');
+  const loaded = (await canvasDigest(session, tileView)).sha256 === saved.sha256;
+  check(loaded, 'the reloaded page loads the same tile view');
+  if (!loaded) await session.screenshot(join(shots, `web-test-${session.name}-loaded.png`));
+
+  await session.press('Q');
+  await waitFor(session, 'the ended page', () => !document.getElementById('ended').hidden);
+  check(
+    await session.evaluate(() => document.getElementById('screen').hidden),
+    '"Q" ends the game and the page says so',
+  );
+  await checkKeyEvents(session, check);
+
+  await damageStoredSave(session);
+  await session.reload();
+  await waitForTitle(session);
+  await press(session, 'Space', 'l');
+  check(
+    (await canvasDigest(session, wholeScreen)).sha256 === refused.sha256,
+    'a damaged stored save is refused',
+  );
+}
