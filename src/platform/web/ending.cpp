@@ -7,10 +7,9 @@
 
 namespace {
 
-EM_ASYNC_JS(void, WebEndGame, (int status), {
-  murk.end(status);
-  await new Promise(() = > {});
-});
+// murk.end never settles, so the program waits on it for good. (No arrow functions here:
+// clang-format splits their "=>".)
+EM_ASYNC_JS(void, WebEndGame, (int status), { await murk.end(status); });
 
 }  // namespace
 

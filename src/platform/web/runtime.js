@@ -32,11 +32,13 @@ var murk = {
     if (page && page[what]) page[what](...args);
   },
 
-  // The game has ended: what it recorded goes to storage, and the page says so.
+  // The game has ended: what it recorded goes to storage, and the page says so. The promise never
+  // settles, so the program stays where it ended.
   end(status) {
     murk.saves.keepRecordings();
     const ended = Module['onExit'];
     if (ended) ended(status);
+    return new Promise(() => {});
   },
 
   versioned: (url) => (murk.build ? url + '?v=' + murk.build : url),
