@@ -1,13 +1,16 @@
 // The browser test: in Chromium, Firefox ESR and WebKitGTK, each in a fresh browser, the same
-// play-through and then rounds of the saves' survival, each round in a fresh profile. Fails on any
-// failed check, error reported from the page, request leaving the host or browser calling home.
+// play-through, rounds of the saves' survival, the storage failure cases and the content id
+// through a rebuild, each round and case in a fresh profile. Fails on any failed check, error
+// reported from the page, request leaving the host or browser calling home.
 // Usage: node e2e.mjs SITE_FOLDER GFX_FOLDER [ENGINE...] (all three engines by default)
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { engineNames, openEngine } from './engines.mjs';
+import { checkContentId } from './content-id.mjs';
 import { checkFaultReports, isPlanted } from './planted-faults.mjs';
 import { playScenario } from './scenario.mjs';
 import { serve } from './site.mjs';
+import { failureSite, runFailureCases } from './storage-failures.mjs';
 import { storageRound } from './storage-round.mjs';
 
 const [site, gfx, ...chosen] = process.argv.slice(2);
@@ -52,15 +55,19 @@ async function storageRoundsIn(engine, url) {
 }
 
 const { url, stop } = await serve(site);
+const faultSite = await serve(site, { cases: failureSite });
 try {
   for (const engine of engines) {
     const started = Date.now();
     await playIn(engine, url);
     await storageRoundsIn(engine, url);
+    await runFailureCases(engine, faultSite, checker(engine));
+    await checkContentId(engine, site, checker(engine));
     console.log(`${engine}: took ${((Date.now() - started) / 1000).toFixed(1)} s`);
   }
 } finally {
   stop();
+  faultSite.stop();
 }
 console.log(`browser: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

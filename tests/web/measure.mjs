@@ -1,19 +1,96 @@
-// Measures the browser version for bench/README.md with the browser test's machinery, in Chromium
-// (its DevTools protocol gives the tab's CPU): what the page downloads, navigation to the title
-// picture, the tab's CPU while the play screen waits for a key, and key press to the new frame.
-// Usage: node measure.mjs SITE_FOLDER
-import { statSync } from 'node:fs';
+// Measures the browser version for bench/README.md with the browser test's machinery: in every
+// engine, navigation to the title picture (first visit and reloads) and the browser's CPU while the
+// menu waits for a key; in Chromium (its DevTools protocol gives the tab's CPU) also what the page
+// downloads, the tab's CPU while the play screen waits for a key, and key press to the new frame.
+// Usage: node measure.mjs SITE_FOLDER [ENGINE...] (Chromium alone by default)
+import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { openEngine } from './engines.mjs';
+import { engineNames, openEngine } from './engines.mjs';
 import { newGame, press, stats, waitFor, waitForTitle } from './game.mjs';
 import { serve } from './site.mjs';
 
-const [site] = process.argv.slice(2);
+const [site, ...chosen] = process.argv.slice(2);
 const runs = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const round = (value, places = 1) => Number(value.toFixed(places));
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// CPU seconds used so far by the processes this one started, the browser's whole tree (driver,
+// browser, its content and GPU processes), without the test server and WebKit's X server.
+function browserCpuSeconds() {
+  const processes = readdirSync('/proc')
+    .filter((name) => /^\d+$/.test(name))
+    .map((pid) => {
+      try {
+        const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+        const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+        return {
+          pid: Number(pid),
+          comm,
+          parent: Number(fields[1]),
+          ticks: +fields[11] + +fields[12],
+        };
+      } catch {
+        return null;
+      }
+    })
+    .filter(Boolean);
+  const ours = new Set([process.pid]);
+  let ticks = 0;
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const child of processes) {
+      if (ours.has(child.parent) && !ours.has(child.pid)) {
+        ours.add(child.pid);
+        grown = true;
+        if (!['node', 'Xvfb'].includes(child.comm)) ticks += child.ticks;
+      }
+    }
+  }
+  return ticks / 100;
+}
+
+// In any engine: navigation to the title picture, the first visit and then reloads, and the
+// browser's CPU over ten seconds while the menu waits for a key.
+async function titleAndMenu(engine, url) {
+  const session = await openEngine(engine);
+  try {
+    const times = [];
+    for (let run = 0; run < runs; run++) {
+      await (run === 0 ? session.goto(url) : session.reload());
+      times.push((await waitForTitle(session)).firstPresent);
+    }
+    await press(session, 'Space');
+    // The menu's song arrives and is decoded first: a cost of arriving, not of waiting.
+    await pause(8000);
+    const before = browserCpuSeconds();
+    await pause(10000);
+    const seconds = browserCpuSeconds() - before;
+    return {
+      firstVisitToTitleMs: round(times[0], 0),
+      reloadToTitleMs: {
+        median: round(median(times.slice(1)), 0),
+        all: times.slice(1).map(Math.round),
+      },
+      menuIdleCpuPercentOfACore: round((100 * seconds) / 10, 1),
+      faults: session.faults(),
+    };
+  } finally {
+    await session.close();
+  }
+}
 
 const { url, stop } = await serve(site);
+const engines = chosen.length ? chosen : ['chromium'];
+for (const engine of engines) {
+  if (!engineNames.includes(engine)) throw new Error('unknown engine ' + engine);
+  console.log(JSON.stringify({ engine, ...(await titleAndMenu(engine, url)) }));
+}
+if (!engines.includes('chromium')) {
+  stop();
+  process.exit(0);
+}
 const session = await openEngine('chromium');
 const { context, page } = session.driver.playwright;
 try {

@@ -1,12 +1,23 @@
-// The page under test, served from its build folder on 127.0.0.1 by the page's own server.
+// The page under test, served from its build folder on 127.0.0.1 by the page's own server, and, for
+// the storage failure cases, a front to it that plants each case's fault before the page runs.
 import { spawn } from 'node:child_process';
+import { createServer, get } from 'node:http';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 // Serves the folder on a free port; resolves with the server's address and a way to stop it.
-export function serve(folder) {
+// With cases ({ name: { script, missing } }), the page of each case is served under /name/ by a
+// front that proxies to the page's own server: its index.html gets the case's script as the first
+// element of <head> (WebKit's WebDriver cannot add a script before the page's own), the files
+// named in missing answer 404, and requests(name, file) counts what was asked for.
+export async function serve(folder, { cases } = {}) {
+  const site = await servePage(folder);
+  return cases ? serveCases(site, cases) : site;
+}
+
+function servePage(folder) {
   return new Promise((resolve, reject) => {
     const server = spawn(
       process.execPath,
@@ -21,6 +32,56 @@ export function serve(folder) {
     for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => process.exit(130));
     server.stdout.once('data', (line) =>
       resolve({ url: String(line).trim(), stop: () => server.kill() }),
+    );
+  });
+}
+
+function serveCases(site, cases) {
+  const counts = new Map();
+  const front = createServer((request, response) => {
+    const address = new URL(request.url, 'http://host');
+    const [, name, ...rest] = address.pathname.split('/');
+    const file = rest.join('/') || 'index.html';
+    const fault = cases[name];
+    if (!fault) {
+      response.writeHead(404).end();
+      return;
+    }
+    counts.set(`${name}/${file}`, (counts.get(`${name}/${file}`) || 0) + 1);
+    if ((fault.missing || []).includes(file)) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
+    get(new URL('/' + rest.join('/') + address.search, site.url), (answer) => {
+      const headers = { ...answer.headers };
+      if (file !== 'index.html' || !fault.script) {
+        response.writeHead(answer.statusCode, headers);
+        answer.pipe(response);
+        return;
+      }
+      const chunks = [];
+      answer.on('data', (chunk) => chunks.push(chunk));
+      answer.on('end', () => {
+        const page = Buffer.concat(chunks)
+          .toString('utf8')
+          .replace('<head>', `<head>\n<script>${fault.script}</script>`);
+        delete headers['content-length'];
+        response.writeHead(answer.statusCode, headers);
+        response.end(page);
+      });
+    }).on('error', () => response.writeHead(502).end());
+  });
+  return new Promise((resolve) => {
+    front.listen(0, '127.0.0.1', () =>
+      resolve({
+        url: `http://127.0.0.1:${front.address().port}/`,
+        requests: (name, file) => counts.get(`${name}/${file}`) || 0,
+        stop: () => {
+          front.close();
+          front.closeAllConnections();
+          site.stop();
+        },
+      }),
     );
   });
 }

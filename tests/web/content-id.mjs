@@ -1,0 +1,67 @@
+// The build's content id through a rebuild: a copy of the build is served and played to the title,
+// then changed as a rebuild would change it; after a reload every file the page fetched must carry
+// the new id and none the old, however the browser cached them the first time.
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, readFileSync, symlinkSync } from 'node:fs';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { openEngine } from './engines.mjs';
+import { waitForTitle } from './game.mjs';
+import { serve } from './site.mjs';
+
+const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+
+const contentId = (folder) =>
+  /main\.js\?v=(\w+)/.exec(readFileSync(join(folder, 'index.html'), 'utf8'))[1];
+
+// The page's fetches of its own host, as resource timing lists them.
+const fetchedFiles = () =>
+  performance
+    .getEntriesByType('resource')
+    .map((entry) => new URL(entry.name))
+    .filter((url) => url.host === location.host)
+    .map((url) => url.pathname.slice(1) + url.search);
+
+export async function checkContentId(engine, site, check) {
+  const copy = await mkdtemp(join(tmpdir(), 'murkhollow-rebuilt-'));
+  // The songs (31 MB) are linked, not copied: the rebuild only reads them.
+  const songs = resolve(site, 'sounds');
+  cpSync(site, copy, { recursive: true, filter: (file) => resolve(file) !== songs });
+  symlinkSync(songs, join(copy, 'sounds'));
+  const server = await serve(copy);
+  let session;
+  try {
+    session = await openEngine(engine);
+    const oldId = contentId(copy);
+    await session.goto(server.url);
+    await waitForTitle(session);
+    // A change to any file of the build gives another id.
+    appendFileSync(join(copy, 'songs.json'), '\n');
+    execFileSync(process.execPath, [
+      join(repository, 'browser', 'build-page.mjs'),
+      join(repository, 'README.md'),
+      join(repository, 'browser'),
+      copy,
+    ]);
+    const newId = contentId(copy);
+    check(newId !== oldId, 'a rebuild with one file changed gives another content id');
+    await session.reload();
+    await waitForTitle(session);
+    const files = await session.evaluate(fetchedFiles);
+    const stale = files.filter((file) => !file.endsWith('?v=' + newId));
+    check(
+      files.length > 0 && !stale.length,
+      `after the rebuild, all ${files.length} files fetched carry the new id` +
+        (stale.length ? ': not ' + stale.join(', ') : ''),
+    );
+  } catch (error) {
+    check(false, 'the content id check ran to its end: ' + error.message);
+  } finally {
+    await session?.close().catch((error) => check(false, 'closing: ' + error.message));
+    server.stop();
+    await rm(copy, { recursive: true, force: true });
+  }
+  for (const fault of session?.faults() || []) check(false, fault);
+}

@@ -1,0 +1,257 @@
+// The storage failure cases, one table run in every engine, each case in a fresh browser profile:
+// storage that cannot be opened, a store that fails or aborts, a second tab, and a page that cannot
+// start. Each fault is planted by the test server before the page's own scripts run.
+import { openEngine } from './engines.mjs';
+import { newGame, press, stats, waitFor, waitForTitle } from './game.mjs';
+import { pairDifference, readStoredPair, savedSizes } from './stored-saves.mjs';
+
+// Planted in every case's page: what a fault did, counted, so a case whose fault never acted fails.
+const counter = 'window.murkFaultActs = 0;';
+
+// IndexedDB refused as a browser does with storage switched off for the site.
+const storageBlocked = `${counter}
+IDBFactory.prototype.open = function () {
+  window.murkFaultActs++;
+  throw new DOMException('The operation is insecure.', 'SecurityError');
+};`;
+
+// While window.murkFault is 'error', a put throws as on a full quota; while it is 'abort', the
+// transaction is aborted once its puts are made, as a full quota does in some browsers without an
+// error of its own.
+const storeFaults = `${counter}
+const put = IDBObjectStore.prototype.put;
+IDBObjectStore.prototype.put = function (...args) {
+  if (window.murkFault === 'error') {
+    window.murkFaultActs++;
+    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+  }
+  const request = put.apply(this, args);
+  const transaction = this.transaction;
+  if (window.murkFault === 'abort' && !transaction.murkAborting) {
+    transaction.murkAborting = true;
+    queueMicrotask(() => {
+      window.murkFaultActs++;
+      transaction.abort();
+    });
+  }
+  return request;
+};`;
+
+// The runtime's own requests for the pack, told apart from the page's preload of it.
+const packFetches = `window.murkPackFetches = 0;
+const fetchFile = window.fetch;
+window.fetch = function (resource, ...rest) {
+  if (String(resource).startsWith('files.tar.gz')) window.murkPackFetches++;
+  return fetchFile.call(this, resource, ...rest);
+};`;
+
+const visible = (id) => !document.getElementById(id).hidden;
+const textOf = (id) => document.getElementById(id).textContent;
+const armFault = (tab, fault) => tab.evaluate((value) => (window.murkFault = value), fault);
+const faultActs = (tab) => tab.evaluate(() => window.murkFaultActs);
+
+// From the title: a new game, saved with "W".
+async function newGameSaved(tab) {
+  await press(tab, 'Space');
+  await newGame(tab);
+  await press(tab, 'W');
+}
+
+// With each fault in turn, a store fails and leaves the stored pair as it was; with the fault gone,
+// the next is stored and the stored pair changes.
+async function storesFailThenWork(tab, check) {
+  await newGameSaved(tab);
+  check((await stats(tab)).stores === 1, 'the first "W" is stored');
+  for (const [n, fault] of ['error', 'abort'].entries()) {
+    const before = await readStoredPair(tab);
+    const acts = await faultActs(tab);
+    await armFault(tab, fault);
+    await press(tab, 'ArrowRight', 'ArrowDown', 's', 'W');
+    const failed = await stats(tab);
+    check(
+      (await faultActs(tab)) > acts && failed.failedStores === n + 1 && failed.stores === n + 1,
+      `with the ${fault} fault, "W" counts a failed store (failed ${failed.failedStores}, ` +
+        `stored ${failed.stores})`,
+    );
+    const kept = pairDifference(await readStoredPair(tab), before);
+    check(!kept, `the stored pair is the one before the ${fault}` + (kept && ': ' + kept));
+    await armFault(tab, '');
+    await press(tab, 'W');
+    check((await stats(tab)).stores === n + 2, `with the ${fault} fault gone, "W" is stored again`);
+    const after = await readStoredPair(tab);
+    check(
+      !pairDifference(after, savedSizes) && pairDifference(after, before) !== '',
+      `after the ${fault}, the stored pair is the new one`,
+    );
+  }
+}
+
+// The second tab waits at its notice while the first plays on; taking the game over there leaves
+// the first saving nothing.
+async function secondTab(first, url, check) {
+  await newGameSaved(first);
+  const second = await first.newTab();
+  await second.goto(url);
+  await waitFor(second, 'the notice of the game open elsewhere', visible, 'elsewhere');
+  // Polled in the page for two seconds: the game must not start behind the notice.
+  const started = await second.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const end = performance.now() + 2000;
+        const poll = () => {
+          if (Module.murkStats.presents > 0 || performance.now() > end) {
+            resolve(Module.murkStats.presents);
+          } else setTimeout(poll, 10);
+        };
+        poll();
+      }),
+  );
+  check(started === 0, 'the second tab shows its notice and does not start the game');
+  await press(first, 'ArrowRight', 's', 'W');
+  const firstSaved = await readStoredPair(first);
+  check((await stats(first)).stores === 2, 'the first tab still stores while the second waits');
+  check(
+    (await second.evaluate(() => Module.murkStats.presents)) === 0,
+    'the second tab has not started after the first saved again',
+  );
+  const seen = pairDifference(await readStoredPair(second), firstSaved);
+  check(!seen, "the stored pair is the first tab's" + (seen && ': ' + seen));
+
+  await second.evaluate(() => document.getElementById('play-here').click());
+  await waitForTitle(second);
+  check(true, '"Play here instead" starts the game in the second tab');
+  await waitFor(first, 'the banner in the first tab', visible, 'banner');
+  check(
+    /another tab/.test(await first.evaluate(textOf, 'banner')),
+    'the first tab says the game is open in another tab',
+  );
+  await press(first, 'ArrowLeft', 'W');
+  const { stores, failedStores } = await stats(first);
+  check(stores === 2 && failedStores === 1, 'a "W" in the first tab is not stored');
+  const kept = pairDifference(await readStoredPair(second), firstSaved);
+  check(!kept, 'the stored pair is still what the first tab saved' + (kept && ': ' + kept));
+  await second.close();
+}
+
+// A page that cannot start says why in #failed.
+const failsToStart = (words) => async (tab, check) => {
+  const why = await waitFor(tab, 'the failure notice', () =>
+    document.getElementById('failed').hidden
+      ? null
+      : document.getElementById('failed-reason').textContent,
+  );
+  check(words.test(why), `the page says it cannot start: "${why}"`);
+};
+
+// name: the case's folder on the test server; script: planted at the top of its page's <head>;
+// missing: files that answer 404; expected: faults the browser reports that this case causes;
+// shared: the case stores nothing, so it runs in one browser with the other shared cases.
+export const failureCases = [
+  {
+    name: 'storage-blocked',
+    what: 'storage blocked',
+    script: storageBlocked,
+    run: async (tab, check) => {
+      await waitForTitle(tab);
+      await waitFor(tab, 'the banner', visible, 'banner');
+      check(
+        /Saved games cannot be reached/.test(await tab.evaluate(textOf, 'banner')),
+        'the banner says saved games cannot be reached',
+      );
+      await press(tab, 'Space');
+      await newGame(tab);
+      const { presents } = await stats(tab);
+      // One of four steps is open whatever the level.
+      await press(tab, 'ArrowRight', 'ArrowDown', 'ArrowLeft', 'ArrowUp');
+      check((await stats(tab)).presents > presents, 'a new game plays: a move draws');
+      await press(tab, 'W');
+      const { stores, failedStores } = await stats(tab);
+      check(
+        (await faultActs(tab)) > 0 && stores === 0 && failedStores === 1,
+        `"W" counts a failed store (failed ${failedStores}, stored ${stores})`,
+      );
+    },
+  },
+  {
+    name: 'store-fails',
+    what: 'a store fails or aborts',
+    script: storeFaults,
+    run: async (tab, check) => {
+      await waitForTitle(tab);
+      await storesFailThenWork(tab, check);
+    },
+  },
+  {
+    name: 'second-tab',
+    what: 'a second tab',
+    run: async (tab, check, url) => {
+      await waitForTitle(tab);
+      await secondTab(tab, url, check);
+    },
+  },
+  {
+    name: 'no-webassembly',
+    shared: true,
+    what: 'no WebAssembly',
+    script: 'delete window.WebAssembly;',
+    run: failsToStart(/WebAssembly/),
+  },
+  {
+    name: 'no-decompression',
+    shared: true,
+    what: 'no DecompressionStream',
+    script: 'delete window.DecompressionStream;',
+    run: failsToStart(/DecompressionStream/),
+  },
+  {
+    name: 'pack-missing',
+    shared: true,
+    what: 'the pack answers 404',
+    script: packFetches,
+    missing: ['files.tar.gz'],
+    expected: /files\.tar\.gz|404|Not Found/i,
+    run: async (tab, check, url, site) => {
+      await failsToStart(/files\.tar\.gz/)(tab, check);
+      // The server also sees the page's preload of the pack, which WebKit does not reuse.
+      const fetched = await tab.evaluate(() => window.murkPackFetches);
+      const asked = site.requests('pack-missing', 'files.tar.gz');
+      check(
+        fetched === 2 && asked >= 2 && asked <= 3,
+        `the runtime asked for the pack twice (${fetched} times; the server saw ${asked})`,
+      );
+    },
+  },
+];
+
+// The test server's cases, for serve(folder, { cases }).
+export const failureSite = Object.fromEntries(
+  failureCases.map(({ name, script, missing }) => [name, { script, missing }]),
+);
+
+// Runs every case in a fresh browser of the engine but the shared ones, which share one;
+// check(ok, what) records each result.
+export async function runFailureCases(engine, site, check) {
+  const alone = failureCases.filter((row) => !row.shared);
+  const shared = failureCases.filter((row) => row.shared);
+  for (const rows of [...alone.map((row) => [row]), shared]) {
+    const checkRow = (row) => (ok, result) => check(ok, `${row.what}: ${result}`);
+    let session;
+    let row = rows[0];
+    try {
+      session = await openEngine(engine);
+      for (row of rows) {
+        const url = new URL(row.name + '/', site.url).href;
+        await session.goto(url);
+        await row.run(session, checkRow(row), url, site);
+      }
+    } catch (error) {
+      checkRow(row)(false, 'the case ran to its end: ' + error.message);
+    } finally {
+      await session?.close().catch((error) => checkRow(row)(false, 'closing: ' + error.message));
+    }
+    for (const fault of session?.faults() || []) {
+      const expected = rows.some((one) => one.expected && one.expected.test(fault));
+      if (!expected) checkRow(rows.at(-1))(false, fault);
+    }
+  }
+}
