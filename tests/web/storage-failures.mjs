@@ -212,12 +212,11 @@ export const failureCases = [
     expected: /files\.tar\.gz|404|Not Found/i,
     run: async (tab, check, url, site) => {
       await failsToStart(/files\.tar\.gz/)(tab, check);
-      // The server also sees the page's preloads of the pack, which WebKit does not reuse and
-      // Firefox may make more than once: only the runtime's own requests are counted exactly.
+      // The server also sees the page's preload of the pack, which WebKit does not reuse.
       const fetched = await tab.evaluate(() => window.murkPackFetches);
       const asked = site.requests('pack-missing', 'files.tar.gz');
       check(
-        fetched === 2 && asked >= 2,
+        fetched === 2 && asked >= 2 && asked <= 3,
         `the runtime asked for the pack twice (${fetched} times; the server saw ${asked})`,
       );
     },
@@ -242,6 +241,7 @@ export async function runFailureCases(engine, site, check) {
       session = await openEngine(engine);
       for (row of rows) {
         const url = new URL(row.name + '/', site.url).href;
+        site.forget();
         await session.goto(url);
         await row.run(session, checkRow(row), url, site);
       }
