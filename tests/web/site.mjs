@@ -11,7 +11,7 @@ const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 // With cases ({ name: { script, missing } }), the page of each case is served under /name/ by a
 // front that proxies to the page's own server: its index.html gets the case's script as the first
 // element of <head> (WebKit's WebDriver cannot add a script before the page's own), the files
-// named in missing answer 404, and requests(name, file) counts what was asked for.
+// named in missing answer 404, and requests(name, file) counts what was asked for since forget().
 export async function serve(folder, { cases } = {}) {
   const site = await servePage(folder);
   return cases ? serveCases(site, cases) : site;
@@ -76,6 +76,8 @@ function serveCases(site, cases) {
       resolve({
         url: `http://127.0.0.1:${front.address().port}/`,
         requests: (name, file) => counts.get(`${name}/${file}`) || 0,
+        // The counts start again: the server outlives each engine's run of the cases.
+        forget: () => counts.clear(),
         stop: () => {
           front.close();
           front.closeAllConnections();

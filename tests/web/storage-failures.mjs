@@ -241,6 +241,7 @@ export async function runFailureCases(engine, site, check) {
       session = await openEngine(engine);
       for (row of rows) {
         const url = new URL(row.name + '/', site.url).href;
+        site.forget();
         await session.goto(url);
         await row.run(session, checkRow(row), url, site);
       }
