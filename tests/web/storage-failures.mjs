@@ -37,7 +37,7 @@ IDBObjectStore.prototype.put = function (...args) {
   return request;
 };`;
 
-// The runtime's own requests for the pack, told apart from the page's preload of it.
+// The runtime's own requests for the pack, counted in the page.
 const packFetches = `window.murkPackFetches = 0;
 const fetchFile = window.fetch;
 window.fetch = function (resource, ...rest) {
@@ -212,11 +212,10 @@ export const failureCases = [
     expected: /files\.tar\.gz|404|Not Found/i,
     run: async (tab, check, url, site) => {
       await failsToStart(/files\.tar\.gz/)(tab, check);
-      // The server also sees the page's preload of the pack, which WebKit does not reuse.
       const fetched = await tab.evaluate(() => window.murkPackFetches);
       const asked = site.requests('pack-missing', 'files.tar.gz');
       check(
-        fetched === 2 && asked >= 2 && asked <= 3,
+        fetched === 2 && asked === 2,
         `the runtime asked for the pack twice (${fetched} times; the server saw ${asked})`,
       );
     },
