@@ -1,6 +1,8 @@
 // The page around the game: it prepares what the runtime asks of the page, then loads the game's
-// program, or says in words why it cannot.
+// program, which starts once the player has passed the start gate, or says in words why it cannot.
 import { connectFullscreenButton, toggleFullscreen } from './fullscreen.js';
+import { waitForStartGesture } from './gate.js';
+import { askBeforeLeaving, connectPlayAgain } from './leaving.js';
 import {
   showEnded,
   showFailure,
@@ -10,18 +12,28 @@ import {
   showStorageLost,
 } from './messages.js';
 import { keepFitted } from './scaling.js';
+import { buildTouchControls, connectTouchMode } from './touch.js';
 
 // The build's content id, which the build writes into this module's address: every file is asked
 // for with it.
 const build = new URL(import.meta.url).searchParams.get('v') || '';
 const versioned = (file) => (build ? file + '?v=' + build : file);
 
-const stage = document.getElementById('stage');
-const canvas = document.getElementById('screen');
+const element = (id) => document.getElementById(id);
+const stage = element('stage');
+const canvas = element('screen');
+// Full screen holds the picture and the touch controls beside it.
+const play = element('play');
 const fit = keepFitted(stage, canvas);
-connectFullscreenButton(document.getElementById('fullscreen'), stage);
+connectFullscreenButton(element('fullscreen'), play);
+buildTouchControls({ pad: element('pad'), field: element('typing') });
+connectTouchMode({ game: element('game'), toggle: element('touch-toggle'), canvas, onChange: fit });
 
 let running = false;
+let ended = false;
+askBeforeLeaving(() => ended);
+connectPlayAgain(element('play-again'));
+const gate = waitForStartGesture(element('gate'));
 
 window.Module = {
   canvas,
@@ -36,7 +48,7 @@ window.Module = {
       showGame();
       fit();
     },
-    toggleFullscreen: () => toggleFullscreen(stage),
+    toggleFullscreen: () => toggleFullscreen(play),
     storageLost: showStorageLost,
     openElsewhere: showOpenElsewhere,
     failed: (why) => showFailure(running ? 'stopped' : 'start', why),
@@ -45,7 +57,11 @@ window.Module = {
   // canvas.
   onAbort: (what) =>
     showFailure(running ? 'stopped' : 'start', 'it stopped on an error (' + what + ')'),
-  onExit: showEnded,
+  onExit() {
+    ended = true;
+    showEnded();
+  },
+  murkGate: gate,
 };
 
 // A fault inside the running program surfaces as an uncaught error of the page.
@@ -63,5 +79,7 @@ if (typeof WebAssembly !== 'object') {
   const program = document.createElement('script');
   program.src = versioned('murkhollow.js');
   program.onerror = () => showFailure('start', 'its program could not be downloaded');
+  // A gesture made before the program arrived still counts once it has.
+  program.onload = () => gate.then(() => window.Module.murkUnlockAudio());
   document.body.append(program);
 }

@@ -1,6 +1,6 @@
 // What the page says around the game: download progress, the game's canvas once it runs, a banner
 // when saves cannot be kept, the notice that the game is open in another tab, why it could not
-// start, and that it has ended.
+// start, and that it has ended; the page's live regions (index.html) read them out.
 
 const element = (id) => document.getElementById(id);
 const show = (id, shown) => (element(id).hidden = !shown);
@@ -42,10 +42,12 @@ export function showFailure(when, why) {
   show('failed', true);
 }
 
+// The end, with a fresh start a press away.
 export function showEnded() {
   show('screen', false);
   show('ended', true);
   document.title = 'Murkhollow';
+  element('play-again').focus();
 }
 
 element('reload').addEventListener('click', () => location.reload());

@@ -1,23 +1,34 @@
-// Scaling the 640x480 canvas to the stage: the largest whole number of device pixels per game
-// pixel that fits, at least one, so every game pixel stays a sharp square.
+// Scaling the 640x480 canvas to the stage: a whole number of device pixels per game pixel when
+// that fills most of the stage, otherwise the largest size that fits; pixels stay hard-edged
+// either way (style.css).
 
 const gameWidth = 640;
 const gameHeight = 480;
+// A whole factor is chosen only while its picture covers at least this share of the stage's width
+// or height: below that a fractional factor gives a much larger game for slightly uneven pixels.
+const wholeFactorShare = 0.75;
+
+// Device pixels per game pixel for a stage of width x height CSS pixels.
+export function chooseScale(width, height, ratio) {
+  const fitting = Math.min((width * ratio) / gameWidth, (height * ratio) / gameHeight);
+  const whole = Math.floor(fitting);
+  const wholeFills =
+    whole >= 1 &&
+    (whole * gameWidth >= wholeFactorShare * width * ratio ||
+      whole * gameHeight >= wholeFactorShare * height * ratio);
+  return wholeFills ? whole : fitting;
+}
 
 export function fitCanvas(stage, canvas) {
   const ratio = window.devicePixelRatio || 1;
-  const scale = Math.max(
-    1,
-    Math.floor(
-      Math.min((stage.clientWidth * ratio) / gameWidth, (stage.clientHeight * ratio) / gameHeight),
-    ),
-  );
-  canvas.style.width = (gameWidth * scale) / ratio + 'px';
-  canvas.style.height = (gameHeight * scale) / ratio + 'px';
+  const scale = chooseScale(stage.clientWidth, stage.clientHeight, ratio);
+  // Whole CSS pixels, rounded down, so the picture never overflows the stage.
+  canvas.style.width = Math.floor((gameWidth * scale) / ratio) + 'px';
+  canvas.style.height = Math.floor((gameHeight * scale) / ratio) + 'px';
 }
 
-// Keeps the canvas fitted as the window, full screen or a banner changes the stage, and as zooming
-// changes the device pixels per CSS pixel.
+// Keeps the canvas fitted as the window, full screen, a banner or the touch controls change the
+// stage, and as zooming changes the device pixels per CSS pixel.
 export function keepFitted(stage, canvas) {
   const fit = () => fitCanvas(stage, canvas);
   new ResizeObserver(fit).observe(stage);

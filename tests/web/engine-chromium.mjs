@@ -4,7 +4,7 @@ import { chromium } from 'playwright-core';
 // Without the background-networking flags Chromium calls home, which the tests forbid. Even with
 // them, Chromium 156 asks update.googleapis.com for an on-demand component and accounts.google.com
 // about sign-in: the last two flags point those at a closed port on this machine.
-const flags = [
+export const flags = [
   '--headless',
   '--no-sandbox',
   '--disable-gpu',

@@ -34,8 +34,20 @@ export async function waitFor(tab, what, condition, arg = null, timeoutMs = limi
 
 export const stats = (tab) => tab.evaluate(() => ({ ...Module.murkStats }));
 
-// The first frame, the title picture; a page that reports it could not start fails at once.
+// Passes the start gate with a key, then waits for the first frame, the title picture; a page that
+// reports it could not start fails at once.
 export async function waitForTitle(tab) {
+  const gate = await waitFor(
+    tab,
+    'the start gate',
+    () =>
+      (!document.getElementById('gate').hidden &&
+        !document.getElementById('loading').hidden &&
+        'waiting') ||
+      (window.Module && Module.murkStats && Module.murkStats.presents > 0 && 'passed') ||
+      (!document.getElementById('failed').hidden && 'failed'),
+  );
+  if (gate === 'waiting') await tab.press('Space');
   const state = await waitFor(
     tab,
     'the title',

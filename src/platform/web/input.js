@@ -1,9 +1,21 @@
-// The keyboard: keydown events handed to the game's key translation, and the waits for a key.
+// The keyboard: keydown events handed to the game's key translation, the page's own presses (its
+// touch controls), and the waits for a key.
 
 murk.input = {
   wake: null,
 
+  // A key typed into one of the page's own controls (a button, a link, a text field) is that
+  // control's, not the game's.
+  forPageControl(event) {
+    const target = event.target;
+    if (!target || !target.closest) return false;
+    return Boolean(
+      target.isContentEditable || target.closest('input, textarea, select, button, a[href]'),
+    );
+  },
+
   keyDown(event) {
+    if (murk.input.forPageControl(event)) return;
     murk.audio.unlock();
     const fields = _WebKeyFields();
     stringToUTF8(event.code || '', fields, 32);
@@ -43,3 +55,17 @@ murk.input = {
     });
   },
 };
+
+// The page's touch controls press a game key by its DOM code or key, as a keyboard would.
+Module['murkPress'] = (code, key) =>
+  murk.input.keyDown({
+    code,
+    key,
+    repeat: false,
+    ctrlKey: false,
+    altKey: false,
+    metaKey: false,
+    getModifierState: () => false,
+    preventDefault() {},
+    timeStamp: performance.now(),
+  });

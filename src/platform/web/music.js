@@ -10,6 +10,7 @@ murk.music = {
 
   load(path) {
     const match = /^(.*\/)?([^/]+)\.mid$/.exec(path);
+    murk.stats.song = match ? match[2] : '';
     if (!murk.audio.open || !match || !murk.music.songNames.has(match[2])) return 0;
     const url = (match[1] || '') + match[2] + '.ogg';
     const song = { bytes: null, decoded: null, volume: 256 };

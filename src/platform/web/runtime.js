@@ -13,7 +13,8 @@ var murk = {
   build: Module['murkBuild'] || '',
   // Read by the browser tests and measurements: when (on the page's clock) the files were in
   // place, frames drawn, when the first and the last were drawn and the last painted, when the
-  // last key came, how often the game sat down to wait for a key, and the saves stored or not.
+  // last key came, how often the game sat down to wait for a key, the saves stored or not and when
+  // the last was, the sound effects started and the song the game last asked for.
   stats: {
     filesLoaded: 0,
     presents: 0,
@@ -25,6 +26,9 @@ var murk = {
     waitingForKey: false,
     stores: 0,
     failedStores: 0,
+    lastStore: 0,
+    soundsStarted: 0,
+    song: '',
   },
 
   page(what, ...args) {

@@ -149,6 +149,7 @@ murk.saves = {
     if (kept) {
       records.forEach((bytes, name) => murk.saves.stored.set(name, bytes));
       murk.stats.stores++;
+      murk.stats.lastStore = performance.now();
       murk.saves.persist();
       murk.saves.keepRecordings();
     } else {

@@ -1,6 +1,6 @@
 // Sound effects through Web Audio, and the audio context the music shares. Browsers allow sound
-// only after a gesture, so the context is made on the first key; until then effects are not
-// heard and a song waits.
+// only after a gesture, so the context is made on the page's start gesture or the first key;
+// until then effects are not heard and a song waits. A hidden tab is silent.
 
 murk.audio = {
   context: null,
@@ -15,8 +15,9 @@ murk.audio = {
     return murk.audio.open;
   },
 
+  // Also called by the page's start gesture, before the game has opened its sound.
   unlock() {
-    if (!murk.audio.open || murk.audio.context) return;
+    if (murk.audio.context || typeof AudioContext === 'undefined') return;
     // Larger audio buffers wake the sound thread less often: a turn-based game needs no
     // instrument-grade latency, and the tab stays cheap while the music plays.
     murk.audio.context = new AudioContext({ latencyHint: 'playback' });
@@ -28,7 +29,21 @@ murk.audio = {
   // suspended, so a quiet game costs the tab nothing, and woken for the next sound.
   wakeUp() {
     clearTimeout(murk.audio.settleTimer);
+    if (document.hidden) return;
     if (murk.audio.context.state === 'suspended') murk.audio.context.resume();
+  },
+
+  // The music and effects pause while the tab is hidden and go on where they were when it shows.
+  followVisibility() {
+    const context = murk.audio.context;
+    if (!context) return;
+    if (document.hidden) {
+      clearTimeout(murk.audio.settleTimer);
+      if (context.state === 'running') context.suspend();
+    } else {
+      murk.audio.wakeUp();
+      murk.audio.settle();
+    }
   },
 
   settle() {
@@ -89,6 +104,7 @@ murk.audio = {
         murk.audio.settle();
       };
       playing.source.start();
+      murk.stats.soundsStarted++;
     });
     return channel;
   },
@@ -112,3 +128,5 @@ murk.audio = {
     if (handle < murk.audio.samples.length) murk.audio.samples[handle] = null;
   },
 };
+
+document.addEventListener('visibilitychange', murk.audio.followVisibility);

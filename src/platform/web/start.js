@@ -9,11 +9,15 @@ document.addEventListener('visibilitychange', () => {
 window.addEventListener('pagehide', () => murk.saves.keepRecordings());
 
 Module['murkStats'] = murk.stats;
+// The page's start gesture allows sound; the game itself starts once the page has had it
+// (Module.murkGate, a promise), so the title's first sounds are heard.
+Module['murkUnlockAudio'] = murk.audio.unlock;
 murk.files.start();
 murk.start = Promise.all([
   murk.files.pack,
   murk.files.songs,
   murk.tab.claim().then(murk.saves.read),
+  Module['murkGate'],
 ]);
 // Errors are reported by the run dependency below, not as unhandled rejections before it.
 murk.start.catch(() => {});

@@ -1,0 +1,122 @@
+// The touch controls: an eight-way pad with Enter and Esc, the play screen's commands, a text
+// field that brings up the device's keyboard for letters, digits and names, and taps on the
+// picture as "any key". Each control presses the game key it names through the runtime.
+
+// [DOM code, DOM key, label, what it does], row by row around Enter in the middle.
+const padKeys = [
+  ['Home', 'Home', '↖', 'north-west'],
+  ['ArrowUp', 'ArrowUp', '↑', 'north'],
+  ['PageUp', 'PageUp', '↗', 'north-east'],
+  ['ArrowLeft', 'ArrowLeft', '←', 'west'],
+  ['Enter', 'Enter', 'OK', 'Enter'],
+  ['ArrowRight', 'ArrowRight', '→', 'east'],
+  ['End', 'End', '↙', 'south-west'],
+  ['ArrowDown', 'ArrowDown', '↓', 'south'],
+  ['PageDown', 'PageDown', '↘', 'south-east'],
+  ['Escape', 'Escape', 'Esc', 'Escape'],
+];
+
+// [key, what it does] for the play screen's commands, set before the typing field in its panel.
+const commandKeys = [
+  ['g', 'pick up'],
+  ['i', 'inventory'],
+  ['o', 'open'],
+  ['b', 'bash'],
+  ['s', 'search'],
+  ['D', 'disarm'],
+  ['c', 'scan'],
+  ['t', 'fire'],
+  ['z', 'zap'],
+  ['d', 'dodge'],
+  ['p', 'sheet'],
+  ['v', 'improve'],
+  ['x', 'map'],
+  ['?', 'help'],
+  ['W', 'save'],
+  ['R', 'load'],
+];
+
+const press = (code, key) => {
+  if (window.Module && window.Module.murkPress) window.Module.murkPress(code, key);
+};
+
+function makeButton(label, description, onPress) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.setAttribute('aria-label', description);
+  const big = document.createElement('span');
+  big.textContent = label;
+  button.append(big);
+  if (description !== label) {
+    const small = document.createElement('small');
+    small.textContent = description;
+    button.append(small);
+  }
+  // The button never keeps the focus, so a keyboard's keys still go to the game.
+  button.addEventListener('pointerdown', (event) => event.preventDefault());
+  button.addEventListener('click', () => {
+    button.blur();
+    onPress();
+  });
+  return button;
+}
+
+// Characters typed into the field go to the game one by one, and the field stays empty; Enter,
+// Backspace and Esc go as those keys. A word still being composed (by a phone's predictive
+// keyboard) is sent once it is finished.
+function connectTypingField(field) {
+  const sendTyped = () => {
+    for (const character of field.value) press('', character);
+    field.value = '';
+  };
+  field.addEventListener('keydown', (event) => {
+    if (['Enter', 'Backspace', 'Escape'].includes(event.key) && !event.isComposing) {
+      event.preventDefault();
+      sendTyped();
+      press(event.key, event.key);
+    }
+  });
+  field.addEventListener('input', (event) => {
+    if (event.inputType === 'deleteContentBackward') {
+      field.value = '';
+      press('Backspace', 'Backspace');
+    } else if (!event.isComposing) {
+      sendTyped();
+    }
+  });
+  field.addEventListener('compositionend', sendTyped);
+}
+
+export function buildTouchControls({ pad, field }) {
+  for (const [code, key, label, description] of padKeys) {
+    pad.append(makeButton(label, description, () => press(code, key)));
+  }
+  // Focusing the field is what brings up a phone's or tablet's keyboard.
+  const keyboard = makeButton('abc', 'type', () => field.focus());
+  keyboard.id = 'keyboard';
+  pad.append(keyboard);
+  for (const [key, description] of commandKeys) {
+    field.before(makeButton(key, description, () => press('', key)));
+  }
+  connectTypingField(field);
+}
+
+// Shows or hides the controls: shown at first where the main pointer is a finger, and switched by
+// the page's "Touch controls" button. A tap on the picture is "any key" (Space) while they show.
+export function connectTouchMode({ game, toggle, canvas, onChange }) {
+  let shown = window.matchMedia('(pointer: coarse)').matches;
+  const apply = () => {
+    game.classList.toggle('touch', shown);
+    toggle.setAttribute('aria-pressed', String(shown));
+    onChange();
+  };
+  toggle.addEventListener('click', () => {
+    toggle.blur();
+    shown = !shown;
+    apply();
+  });
+  canvas.addEventListener('click', () => {
+    if (shown) press('Space', ' ');
+  });
+  apply();
+}

@@ -1,0 +1,301 @@
+// The page around the game in Debian's Chromium: the picture's size and hard pixel edges in a
+// table of windows, a whole game played with touch taps on a tablet and a phone, the start gate's
+// sound, and input that must do nothing (taps beside the controls, double taps, keys typed into the
+// page's own controls, leaving with nothing to lose).
+// Usage: node page-test.mjs SITE_FOLDER
+import { chromium } from 'playwright-core';
+import { flags as chromiumFlags } from './engine-chromium.mjs';
+import { serve } from './site.mjs';
+
+const [site] = process.argv.slice(2);
+const tileView = [0, 0, 640, 336];
+const limit = { timeout: 30000 };
+
+const failures = [];
+let passed = 0;
+const check = (ok, what) => {
+  console.log((ok ? 'ok: ' : 'FAILED: ') + what);
+  if (ok) passed++;
+  else failures.push(what);
+};
+const same = (a, b) => a.length === b.length && a.every((value, n) => value === b[n]);
+
+// Windows the picture must fill, in CSS pixels, with their device pixels per CSS pixel.
+const windows = [
+  { width: 1920, height: 945, ratio: 1 },
+  { width: 1366, height: 657, ratio: 1 },
+  { width: 1280, height: 1024, ratio: 1 },
+  { width: 1280, height: 1024, ratio: 2 },
+];
+
+// Touch devices the whole game is played on.
+const touchDevices = [
+  { name: 'tablet', width: 1024, height: 768 },
+  { name: 'phone in landscape', width: 844, height: 390 },
+];
+
+async function newPage(browser, options) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const faults = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') faults.push('console error: ' + message.text());
+  });
+  page.on('pageerror', (error) => faults.push('page error: ' + error.message));
+  return { context, page, faults };
+}
+
+const stats = (page) => page.evaluate(() => ({ ...Module.murkStats }));
+
+// Passes the start gate with a click, a tap or a key, and waits for the title picture.
+async function passGate(page, { tap = false, key = '' } = {}) {
+  await page.waitForSelector('#gate', { state: 'visible', ...limit });
+  if (key) await page.keyboard.press(key);
+  else if (tap) await page.tap('#gate');
+  else await page.click('#gate');
+  await page.waitForFunction(() => window.Module && Module.murkStats?.presents > 0, null, limit);
+}
+
+// The canvas's pixels (RGBA) inside a rectangle.
+const canvasPixels = (page, x, y, width, height) =>
+  page.evaluate(
+    (rectangle) =>
+      Array.from(
+        document
+          .getElementById('screen')
+          .getContext('2d')
+          .getImageData(...rectangle).data,
+      ),
+    [x, y, width, height],
+  );
+
+// Waits until the game has taken a key and sat down for the next one.
+async function afterKey(page, before) {
+  await page.waitForFunction(
+    (count) => Module.murkStats.waitingForKey && Module.murkStats.keyWaits > count,
+    before,
+    limit,
+  );
+}
+
+// Taps a control (a selector) and waits for the game to want its next key.
+async function tap(page, selector) {
+  const before = (await stats(page)).keyWaits;
+  await page.tap(selector);
+  await afterKey(page, before);
+}
+
+// Types through the page's text field, as a device keyboard would, one character at a time.
+async function type(page, text) {
+  await page.tap('#keyboard');
+  for (const character of text) {
+    const before = (await stats(page)).keyWaits;
+    await page.keyboard.insertText(character);
+    await afterKey(page, before);
+  }
+}
+
+const pad = (direction) => `#pad button[aria-label="${direction}"]`;
+const command = (what) => `#commands button[aria-label="${what}"]`;
+
+const unmoved = (page) =>
+  page.evaluate(() => window.scrollY === 0 && (!visualViewport || visualViewport.scale === 1));
+
+// Every pixel of the shown picture is one of the game pixels around it: smoothing would make
+// in-between colours at the edges. Returns the share of the window's stage the canvas covers and
+// the pixels that are no game pixel's colour.
+async function pictureFit(page) {
+  const screenshot = (await page.locator('#screen').screenshot()).toString('base64');
+  return page.evaluate(async (png) => {
+    const canvas = document.getElementById('screen');
+    const stage = document.getElementById('stage');
+    const game = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const shot = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    shot.drawImage(bitmap, 0, 0);
+    const shown = shot.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const scale = bitmap.width / 640;
+    const near = (a, b) => Math.abs(a - b) <= 2;
+    let stray = 0;
+    for (let y = 0; y < bitmap.height; y++) {
+      for (let x = 0; x < bitmap.width; x++) {
+        const at = (y * bitmap.width + x) * 4;
+        const gx = Math.min(639, Math.floor(x / scale));
+        const gy = Math.min(479, Math.floor(y / scale));
+        let matched = false;
+        for (const [dx, dy] of [
+          [0, 0],
+          [-1, 0],
+          [1, 0],
+          [0, -1],
+          [0, 1],
+        ]) {
+          const px = Math.max(0, Math.min(639, gx + dx));
+          const py = Math.max(0, Math.min(479, gy + dy));
+          const from = (py * 640 + px) * 4;
+          if ([0, 1, 2].every((c) => near(shown[at + c], game[from + c]))) matched = true;
+        }
+        if (!matched) stray++;
+      }
+    }
+    return {
+      widthShare: canvas.clientWidth / stage.clientWidth,
+      heightShare: canvas.clientHeight / stage.clientHeight,
+      stray,
+    };
+  }, screenshot);
+}
+
+async function checkWindow(browser, url, { width, height, ratio }) {
+  const what = `${width}x${height} at ${ratio} device pixels per CSS pixel`;
+  const { context, page, faults } = await newPage(browser, {
+    viewport: { width, height },
+    deviceScaleFactor: ratio,
+  });
+  try {
+    await page.goto(url);
+    await passGate(page);
+    const fit = await pictureFit(page);
+    check(
+      Math.max(fit.widthShare, fit.heightShare) >= 0.75,
+      `${what}: the picture covers ${Math.round(100 * fit.widthShare)}% x ` +
+        `${Math.round(100 * fit.heightShare)}% of the stage`,
+    );
+    check(fit.stray === 0, `${what}: hard pixel edges (${fit.stray} in-between pixels)`);
+  } finally {
+    for (const fault of faults) check(false, `${what}: ${fault}`);
+    await context.close();
+  }
+}
+
+// A whole game with taps only: a new character named through the text field, moves, the
+// inventory with an item examined, a save, a reload and the same game loaded back.
+async function playByTouch(browser, url, { name, width, height }) {
+  const { context, page, faults } = await newPage(browser, {
+    viewport: { width, height },
+    hasTouch: true,
+    isMobile: true,
+  });
+  try {
+    await page.goto(url);
+    check(await page.isVisible('#pad'), `${name}: the touch controls show on a touch screen`);
+    await passGate(page, { tap: true });
+    await page.waitForFunction(() => Module.murkStats.soundsStarted > 0, null, limit);
+    check(true, `${name}: the title's sound starts after the start gate`);
+    const tapsBefore = (await stats(page)).keyWaits;
+    await page.touchscreen.tap(width - 2, 2);
+    await page.tap('#bar');
+    check(
+      (await stats(page)).keyWaits === tapsBefore,
+      `${name}: taps beside the controls press no key`,
+    );
+    await tap(page, '#screen');
+    await type(page, 'n');
+    await tap(page, pad('Enter'));
+    await type(page, 'Tamsin');
+    await tap(page, pad('Enter'));
+    for (const direction of ['north', 'east', 'south', 'west', 'south-east']) {
+      await tap(page, pad(direction));
+    }
+    check(
+      await page.evaluate(() => {
+        const event = new Event('beforeunload', { cancelable: true });
+        window.dispatchEvent(event);
+        return event.defaultPrevented;
+      }),
+      `${name}: leaving with unsaved moves asks first`,
+    );
+    await tap(page, command('inventory'));
+    await type(page, 'xa');
+    await tap(page, pad('Escape'));
+    await tap(page, pad('Escape'));
+    await tap(page, command('save'));
+    await page.waitForFunction(() => Module.murkStats.stores > 0, null, limit);
+    const saved = await canvasPixels(page, ...tileView);
+    // Two quick taps on the pad and the stage: a double tap that must not zoom.
+    for (const selector of ['#pad', '#stage']) {
+      const box = await page.locator(selector).boundingBox();
+      await page.touchscreen.tap(box.x + 2, box.y + 2);
+      await page.touchscreen.tap(box.x + 2, box.y + 2);
+    }
+    check(await unmoved(page), `${name}: the page never scrolled or zoomed`);
+
+    await page.reload();
+    await passGate(page, { tap: true });
+    await tap(page, '#screen');
+    await type(page, 'l');
+    check(
+      same(await canvasPixels(page, ...tileView), saved),
+      `${name}: the reloaded page loads the same tile view`,
+    );
+    check(await unmoved(page), `${name}: the page still never scrolled or zoomed`);
+  } catch (error) {
+    check(false, `${name}: the game was played to its end: ${error.message}`);
+  } finally {
+    for (const fault of faults) check(false, `${name}: ${fault}`);
+    await context.close();
+  }
+}
+
+// Keys typed into the page's own controls stay there; leaving asks only with something to lose;
+// the end offers a fresh start.
+async function checkPageControls(browser, url) {
+  const { context, page, faults } = await newPage(browser, {
+    viewport: { width: 1280, height: 1024 },
+  });
+  const asks = () =>
+    page.evaluate(() => {
+      const event = new Event('beforeunload', { cancelable: true });
+      window.dispatchEvent(event);
+      return event.defaultPrevented;
+    });
+  try {
+    await page.goto(url);
+    await passGate(page);
+    check(!(await asks()), 'leaving from the title asks nothing');
+    for (const control of ['#fullscreen', '#touch-toggle', 'a[href="#controls"]']) {
+      await page.focus(control);
+      const before = await stats(page);
+      await page.keyboard.press('x');
+      const after = await stats(page);
+      check(
+        after.keyWaits === before.keyWaits && after.lastKey === before.lastKey,
+        `a key typed while ${control} has focus stays out of the game`,
+      );
+    }
+    await page.locator('#touch-toggle').blur();
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
+    const before = (await stats(page)).keyWaits;
+    await page.keyboard.press('Space');
+    await afterKey(page, before);
+    check(!(await asks()), 'leaving from the menu asks nothing');
+    await page.keyboard.press('Q');
+    await page.waitForSelector('#ended', { state: 'visible', ...limit });
+    check(!(await asks()), 'leaving the ended game asks nothing');
+    await page.click('#play-again');
+    await page.waitForSelector('#gate', { state: 'visible', ...limit });
+    check(true, '"Play again" starts afresh');
+  } catch (error) {
+    check(false, `the page's own controls were tried: ${error.message}`);
+  } finally {
+    for (const fault of faults) check(false, fault);
+    await context.close();
+  }
+}
+
+const { url, stop } = await serve(site);
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: chromiumFlags,
+});
+try {
+  for (const window of windows) await checkWindow(browser, url, window);
+  for (const device of touchDevices) await playByTouch(browser, url, device);
+  await checkPageControls(browser, url);
+} finally {
+  await browser.close();
+  await stop();
+}
+console.log(`page: ${passed} passed, ${failures.length} failed`);
+process.exit(failures.length ? 1 : 0);
