@@ -1,15 +1,18 @@
 // What the page says around the game: download progress, the game's canvas once it runs, a banner
 // when saves cannot be kept, the notice that the game is open in another tab, why it could not
-// start, and that it has ended; the page's live regions (index.html) read them out.
+// start, and that it has ended; each also said to screen readers.
 
 const element = (id) => document.getElementById(id);
 const show = (id, shown) => (element(id).hidden = !shown);
+// A live region announces text written into it, not a part of the page that appears.
+const announce = (text) => (element('announcer').textContent = text);
 
 export function showProgress(loaded, total) {
   if (total > 0) element('progress').value = Math.min(1, loaded / total);
 }
 
 export function showGame() {
+  announce('Murkhollow is running.');
   show('loading', false);
   show('elsewhere', false);
   show('screen', true);
@@ -39,6 +42,7 @@ export function showFailure(when, why) {
   show('screen', false);
   const what = when === 'stopped' ? 'Murkhollow has stopped: ' : 'Murkhollow could not start: ';
   element('failed-reason').textContent = what + why + '.';
+  announce(what + why + '.');
   show('failed', true);
 }
 
@@ -46,6 +50,7 @@ export function showFailure(when, why) {
 export function showEnded() {
   show('screen', false);
   show('ended', true);
+  announce('The game has ended.');
   document.title = 'Murkhollow';
   element('play-again').focus();
 }

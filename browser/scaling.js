@@ -19,12 +19,19 @@ export function chooseScale(width, height, ratio) {
   return wholeFills ? whole : fitting;
 }
 
+// Sizes the canvas and centres it on whole device pixels: a picture set half a pixel off would be
+// resampled, and blurred, by the browser.
 export function fitCanvas(stage, canvas) {
   const ratio = window.devicePixelRatio || 1;
   const scale = chooseScale(stage.clientWidth, stage.clientHeight, ratio);
-  // Whole CSS pixels, rounded down, so the picture never overflows the stage.
-  canvas.style.width = Math.floor((gameWidth * scale) / ratio) + 'px';
-  canvas.style.height = Math.floor((gameHeight * scale) / ratio) + 'px';
+  const width = Math.floor(gameWidth * scale) / ratio;
+  const height = Math.floor(gameHeight * scale) / ratio;
+  const box = stage.getBoundingClientRect();
+  const onDevicePixel = (start, free) => Math.round((start + free / 2) * ratio) / ratio - start;
+  canvas.style.width = width + 'px';
+  canvas.style.height = height + 'px';
+  canvas.style.left = onDevicePixel(box.left + stage.clientLeft, stage.clientWidth - width) + 'px';
+  canvas.style.top = onDevicePixel(box.top + stage.clientTop, stage.clientHeight - height) + 'px';
 }
 
 // Keeps the canvas fitted as the window, full screen, a banner or the touch controls change the

@@ -124,17 +124,14 @@ async function pictureFit(page) {
         const gx = Math.min(639, Math.floor(x / scale));
         const gy = Math.min(479, Math.floor(y / scale));
         let matched = false;
-        for (const [dx, dy] of [
-          [0, 0],
-          [-1, 0],
-          [1, 0],
-          [0, -1],
-          [0, 1],
-        ]) {
-          const px = Math.max(0, Math.min(639, gx + dx));
-          const py = Math.max(0, Math.min(479, gy + dy));
-          const from = (py * 640 + px) * 4;
-          if ([0, 1, 2].every((c) => near(shown[at + c], game[from + c]))) matched = true;
+        // At a fractional scale a shown pixel may fall on the next game pixel either way.
+        for (let dy = -1; dy <= 1; dy++) {
+          for (let dx = -1; dx <= 1; dx++) {
+            const px = Math.max(0, Math.min(639, gx + dx));
+            const py = Math.max(0, Math.min(479, gy + dy));
+            const from = (py * 640 + px) * 4;
+            if ([0, 1, 2].every((c) => near(shown[at + c], game[from + c]))) matched = true;
+          }
         }
         if (!matched) stray++;
       }
@@ -183,13 +180,25 @@ async function playByTouch(browser, url, { name, width, height }) {
     await passGate(page, { tap: true });
     await page.waitForFunction(() => Module.murkStats.soundsStarted > 0, null, limit);
     check(true, `${name}: the title's sound starts after the start gate`);
-    const tapsBefore = (await stats(page)).keyWaits;
-    await page.touchscreen.tap(width - 2, 2);
-    await page.tap('#bar');
+    // Taps, and quick double taps that must not zoom, on the outer corners of the bar and the
+    // panels, far from any control (a browser takes a tap just beside one as meant for it).
+    await page.waitForFunction(() => Module.murkStats.waitingForKey, null, limit);
+    const tapsBefore = await stats(page);
+    for (const [selector, side] of [
+      ['#bar', 0],
+      ['#pad', 0],
+      ['#commands', 1],
+    ]) {
+      const box = await page.locator(selector).boundingBox();
+      const x = box.x + 1 + side * (box.width - 3);
+      for (let n = 0; n < 3; n++) await page.touchscreen.tap(x, box.y + 1);
+    }
+    const tapsAfter = await stats(page);
     check(
-      (await stats(page)).keyWaits === tapsBefore,
+      tapsAfter.keyWaits === tapsBefore.keyWaits && tapsAfter.lastKey === tapsBefore.lastKey,
       `${name}: taps beside the controls press no key`,
     );
+    check(await unmoved(page), `${name}: double taps neither scroll nor zoom the page`);
     await tap(page, '#screen');
     await type(page, 'n');
     await tap(page, pad('Enter'));
@@ -213,12 +222,6 @@ async function playByTouch(browser, url, { name, width, height }) {
     await tap(page, command('save'));
     await page.waitForFunction(() => Module.murkStats.stores > 0, null, limit);
     const saved = await canvasPixels(page, ...tileView);
-    // Two quick taps on the pad and the stage: a double tap that must not zoom.
-    for (const selector of ['#pad', '#stage']) {
-      const box = await page.locator(selector).boundingBox();
-      await page.touchscreen.tap(box.x + 2, box.y + 2);
-      await page.touchscreen.tap(box.x + 2, box.y + 2);
-    }
     check(await unmoved(page), `${name}: the page never scrolled or zoomed`);
 
     await page.reload();
@@ -270,7 +273,7 @@ async function checkPageControls(browser, url) {
     await page.keyboard.press('Space');
     await afterKey(page, before);
     check(!(await asks()), 'leaving from the menu asks nothing');
-    await page.keyboard.press('Q');
+    await page.keyboard.press('q');
     await page.waitForSelector('#ended', { state: 'visible', ...limit });
     check(!(await asks()), 'leaving the ended game asks nothing');
     await page.click('#play-again');
