@@ -98,6 +98,14 @@ async function type(page, text) {
 const pad = (direction) => `#pad button[aria-label="${direction}"]`;
 const command = (what) => `#commands button[aria-label="${what}"]`;
 
+// Whether leaving now would ask the player first.
+const asks = (page) =>
+  page.evaluate(() => {
+    const event = new Event('beforeunload', { cancelable: true });
+    window.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+
 const unmoved = (page) =>
   page.evaluate(() => window.scrollY === 0 && (!visualViewport || visualViewport.scale === 1));
 
@@ -178,8 +186,13 @@ async function playByTouch(browser, url, { name, width, height }) {
     await page.goto(url);
     check(await page.isVisible('#pad'), `${name}: the touch controls show on a touch screen`);
     await passGate(page, { tap: true });
-    await page.waitForFunction(() => Module.murkStats.soundsStarted > 0, null, limit);
-    check(true, `${name}: the title's sound starts after the start gate`);
+    const sounded = await page
+      .waitForFunction(() => Module.murkStats.soundsStarted > 0, null, limit)
+      .then(
+        () => true,
+        () => false,
+      );
+    check(sounded, `${name}: the title's sound starts after the start gate`);
     // Taps, and quick double taps that must not zoom, on the outer corners of the bar and the
     // panels, far from any control (a browser takes a tap just beside one as meant for it).
     await page.waitForFunction(() => Module.murkStats.waitingForKey, null, limit);
@@ -207,20 +220,23 @@ async function playByTouch(browser, url, { name, width, height }) {
     for (const direction of ['north', 'east', 'south', 'west', 'south-east']) {
       await tap(page, pad(direction));
     }
-    check(
-      await page.evaluate(() => {
-        const event = new Event('beforeunload', { cancelable: true });
-        window.dispatchEvent(event);
-        return event.defaultPrevented;
-      }),
-      `${name}: leaving with unsaved moves asks first`,
-    );
+    check(await asks(page), `${name}: leaving with unsaved moves asks first`);
+    const played = await canvasPixels(page, ...tileView);
     await tap(page, command('inventory'));
+    const inventory = await canvasPixels(page, ...tileView);
     await type(page, 'xa');
+    const examined = await canvasPixels(page, ...tileView);
     await tap(page, pad('Escape'));
     await tap(page, pad('Escape'));
+    check(
+      !same(inventory, played) &&
+        !same(examined, inventory) &&
+        same(await canvasPixels(page, ...tileView), played),
+      `${name}: the inventory opens, shows an item's details and closes`,
+    );
     await tap(page, command('save'));
     await page.waitForFunction(() => Module.murkStats.stores > 0, null, limit);
+    check(!(await asks(page)), `${name}: leaving after the save asks nothing`);
     const saved = await canvasPixels(page, ...tileView);
     check(await unmoved(page), `${name}: the page never scrolled or zoomed`);
 
@@ -247,16 +263,10 @@ async function checkPageControls(browser, url) {
   const { context, page, faults } = await newPage(browser, {
     viewport: { width: 1280, height: 1024 },
   });
-  const asks = () =>
-    page.evaluate(() => {
-      const event = new Event('beforeunload', { cancelable: true });
-      window.dispatchEvent(event);
-      return event.defaultPrevented;
-    });
   try {
     await page.goto(url);
     await passGate(page);
-    check(!(await asks()), 'leaving from the title asks nothing');
+    check(!(await asks(page)), 'leaving from the title asks nothing');
     for (const control of ['#fullscreen', '#touch-toggle', 'a[href="#controls"]']) {
       await page.focus(control);
       const before = await stats(page);
@@ -272,10 +282,10 @@ async function checkPageControls(browser, url) {
     const before = (await stats(page)).keyWaits;
     await page.keyboard.press('Space');
     await afterKey(page, before);
-    check(!(await asks()), 'leaving from the menu asks nothing');
+    check(!(await asks(page)), 'leaving from the menu asks nothing');
     await page.keyboard.press('q');
     await page.waitForSelector('#ended', { state: 'visible', ...limit });
-    check(!(await asks()), 'leaving the ended game asks nothing');
+    check(!(await asks(page)), 'leaving the ended game asks nothing');
     await page.click('#play-again');
     await page.waitForSelector('#gate', { state: 'visible', ...limit });
     check(true, '"Play again" starts afresh');
