@@ -26,7 +26,7 @@ const canvas = element('screen');
 const play = element('play');
 const fit = keepFitted(stage, canvas);
 connectFullscreenButton(element('fullscreen'), play);
-buildTouchControls({ pad: element('pad'), field: element('typing') });
+buildTouchControls({ pad: element('pad'), commands: element('commands') });
 connectTouchMode({ game: element('game'), toggle: element('touch-toggle'), canvas, onChange: fit });
 
 let running = false;

@@ -16,7 +16,7 @@ const padKeys = [
   ['Escape', 'Escape', 'Esc', 'Escape'],
 ];
 
-// [key, what it does] for the play screen's commands, set before the typing field in its panel.
+// [key, what it does] for the play screen's commands.
 const commandKeys = [
   ['g', 'pick up'],
   ['i', 'inventory'],
@@ -87,18 +87,34 @@ function connectTypingField(field) {
   field.addEventListener('compositionend', sendTyped);
 }
 
-export function buildTouchControls({ pad, field }) {
+// The text field is made when first asked for: a page with a text field has Chromium ask its
+// autofill server about it, which a player who never types through it should not cost.
+function typingField(panel) {
+  let field = document.getElementById('typing');
+  if (field) return field;
+  field = document.createElement('input');
+  Object.assign(field, { id: 'typing', type: 'text', placeholder: 'type here', spellcheck: false });
+  field.setAttribute('aria-label', 'Type letters, digits or a name for the game');
+  for (const name of ['autocomplete', 'autocapitalize', 'autocorrect']) {
+    field.setAttribute(name, 'off');
+  }
+  field.setAttribute('enterkeyhint', 'enter');
+  panel.append(field);
+  connectTypingField(field);
+  return field;
+}
+
+export function buildTouchControls({ pad, commands }) {
   for (const [code, key, label, description] of padKeys) {
     pad.append(makeButton(label, description, () => press(code, key)));
   }
   // Focusing the field is what brings up a phone's or tablet's keyboard.
-  const keyboard = makeButton('abc', 'type', () => field.focus());
+  const keyboard = makeButton('abc', 'type', () => typingField(commands).focus());
   keyboard.id = 'keyboard';
   pad.append(keyboard);
   for (const [key, description] of commandKeys) {
-    field.before(makeButton(key, description, () => press('', key)));
+    commands.append(makeButton(key, description, () => press('', key)));
   }
-  connectTypingField(field);
 }
 
 // Shows or hides the controls: shown at first where the main pointer is a finger, and switched by
