@@ -265,7 +265,8 @@ async function checkPageControls(browser, url) {
   });
   try {
     await page.goto(url);
-    await passGate(page);
+    await passGate(page, { key: 'Space' });
+    check(await unmoved(page), 'the key that starts the game does not scroll the page');
     check(!(await asks(page)), 'leaving from the title asks nothing');
     for (const control of ['#fullscreen', '#touch-toggle', 'a[href="#controls"]']) {
       await page.focus(control);
