@@ -1,7 +1,7 @@
 // The page around the game in Debian's Chromium: the picture's size and hard pixel edges in a
 // table of windows, a whole game played with touch taps on a tablet and a phone, the start gate's
-// sound, and input that must do nothing (taps beside the controls, double taps, keys typed into the
-// page's own controls, leaving with nothing to lose).
+// sound, the music of a hidden tab, and input that must do nothing (taps beside the controls,
+// double taps, keys typed into the page's own controls, leaving with nothing to lose).
 // Usage: node page-test.mjs SITE_FOLDER
 import { chromium } from 'playwright-core';
 import { flags as chromiumFlags } from './engine-chromium.mjs';
@@ -257,16 +257,49 @@ async function playByTouch(browser, url, { name, width, height }) {
   }
 }
 
-// Keys typed into the page's own controls stay there; leaving asks only with something to lose;
-// the end offers a fresh start.
+// Whether the title's music stops while the page says it is hidden and plays again once shown.
+async function musicFollowsVisibility(page) {
+  const audio = (state) =>
+    page
+      .waitForFunction((state) => window.audioContexts[0].state === state, state, limit)
+      .then(
+        () => true,
+        () => false,
+      );
+  const setHidden = (hidden) =>
+    page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', { get: () => hidden, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  const playing = await audio('running');
+  await setHidden(true);
+  const paused = await audio('suspended');
+  await setHidden(false);
+  return playing && paused && (await audio('running'));
+}
+
+// Keys typed into the page's own controls stay there; the music follows the tab's visibility;
+// leaving asks only with something to lose; the end offers a fresh start.
 async function checkPageControls(browser, url) {
   const { context, page, faults } = await newPage(browser, {
     viewport: { width: 1280, height: 1024 },
+  });
+  // The page's audio contexts, kept where the test can see their state.
+  await page.addInitScript(() => {
+    const Original = window.AudioContext;
+    window.audioContexts = [];
+    window.AudioContext = class extends Original {
+      constructor(options) {
+        super(options);
+        window.audioContexts.push(this);
+      }
+    };
   });
   try {
     await page.goto(url);
     await passGate(page, { key: 'Space' });
     check(await unmoved(page), 'the key that starts the game does not scroll the page');
+    check(await musicFollowsVisibility(page), 'the music pauses while the tab is hidden');
     check(!(await asks(page)), 'leaving from the title asks nothing');
     for (const control of ['#fullscreen', '#touch-toggle', 'a[href="#controls"]']) {
       await page.focus(control);
