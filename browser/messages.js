@@ -46,13 +46,12 @@ export function showFailure(when, why) {
   show('failed', true);
 }
 
-// The end, with a fresh start a press away.
+// The end, with a fresh start a click away.
 export function showEnded() {
   show('screen', false);
   show('ended', true);
   announce('The game has ended.');
   document.title = 'Murkhollow';
-  element('play-again').focus();
 }
 
 element('reload').addEventListener('click', () => location.reload());
