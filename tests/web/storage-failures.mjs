@@ -37,6 +37,13 @@ IDBObjectStore.prototype.put = function (...args) {
   return request;
 };`;
 
+// Locks refused before they are granted, as some browsers do for some pages.
+const locksRefused = `${counter}
+LockManager.prototype.request = function () {
+  window.murkFaultActs++;
+  return Promise.reject(new DOMException('Locks are not offered to this page.', 'SecurityError'));
+};`;
+
 // The runtime's own requests for the pack, counted in the page.
 const packFetches = `window.murkPackFetches = 0;
 const fetchFile = window.fetch;
@@ -179,6 +186,22 @@ export const failureCases = [
     run: async (tab, check) => {
       await waitForTitle(tab);
       await storesFailThenWork(tab, check);
+    },
+  },
+  {
+    name: 'locks-refused',
+    what: 'the one-tab lock refused',
+    script: locksRefused,
+    run: async (tab, check) => {
+      await waitForTitle(tab);
+      check((await faultActs(tab)) > 0, 'the page asked for the lock and was refused');
+      await newGameSaved(tab);
+      const { stores, failedStores } = await stats(tab);
+      check(stores === 1 && failedStores === 0, `"W" is stored (stored ${stores})`);
+      const notices = await tab.evaluate(() =>
+        ['elsewhere', 'banner'].filter((id) => !document.getElementById(id).hidden),
+      );
+      check(!notices.length, 'no notice of another tab shows: ' + notices.join(', '));
     },
   },
   {

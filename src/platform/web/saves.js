@@ -145,7 +145,10 @@ murk.saves = {
   // storage still holds, so loading gives what a later visit would find.
   async keepPair() {
     const records = murk.saves.readFiles(murk.saves.pair);
-    const kept = !murk.saves.unusable && (await murk.saves.write(records));
+    // Half a pair is never stored: a level without its character (or the reverse) would load as
+    // a game that never was.
+    const whole = records.size === murk.saves.pair.length;
+    const kept = whole && !murk.saves.unusable && (await murk.saves.write(records));
     if (kept) {
       records.forEach((bytes, name) => murk.saves.stored.set(name, bytes));
       murk.stats.stores++;

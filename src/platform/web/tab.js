@@ -5,20 +5,31 @@ murk.tab = {
   lockName: 'murkhollow-saves',
 
   // Resolves once this tab may read and store the player's files: at once where the browser has
-  // no locks, otherwise once it holds the lock, which may wait for the player to choose to play
-  // here instead of in the tab that has the game open.
+  // no locks or refuses them, otherwise once it holds the lock, which may wait for the player to
+  // choose to play here instead of in the tab that has the game open.
   claim() {
     if (!navigator.locks || !navigator.locks.request) return Promise.resolve();
     return new Promise((resolve) => {
+      let holding = false;
       const held = navigator.locks.request(murk.tab.lockName, { ifAvailable: true }, (lock) => {
         if (!lock) {
           murk.page('openElsewhere', () => murk.tab.takeOver(resolve));
           return undefined;
         }
+        holding = true;
         resolve();
         return murk.tab.hold();
       });
-      held.catch(murk.tab.lost);
+      // A lock held and then taken means another tab plays now. A request refused before it was
+      // ever granted (some browsers refuse locks to some pages) leaves the tab to play without
+      // one, as where the browser has no locks.
+      held.catch((error) => {
+        if (holding) murk.tab.lost();
+        else {
+          console.warn('Murkhollow plays without the one-tab lock:', murk.reason(error));
+          resolve();
+        }
+      });
     });
   },
 
