@@ -1,15 +1,17 @@
 // Turns a synthesizer's render of a song into one seamless loop of exactly the song's length.
 //
-// Usage: loop_song SONG.mid RENDER.wav LOOP.wav
+// Usage: loop_song SONG.mid RENDER.wav LOOP.wav RMS_DBFS
 // RENDER.wav is what the synthesizer made of SONG.mid: 32-bit float or 16-bit PCM, any channel
 // count, running past the song's end while the last notes and the reverb die away. LOOP.wav gets
 // 16-bit PCM of exactly one pass of the song (its last bar line, read from the MIDI file's tempo
 // and end-of-track), with everything that rang on past the end added onto the beginning, as it
-// would sound when the song starts over. Prints the loop's length in sample frames.
+// would sound when the song starts over, scaled so that its RMS level is RMS_DBFS (decibels
+// below full scale). Prints the loop's length in sample frames.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -177,29 +179,42 @@ Bytes WavBytes(const Sound& sound) {
   return out;
 }
 
-// Folds everything past the loop's end back onto its start, pass after pass, and keeps the peak
-// under the ceiling.
+// Folds everything past the loop's end back onto its start, pass after pass.
 Sound FoldIntoLoop(const Sound& render, size_t loopFrames) {
   Sound loop{render.channels, render.rate, {}};
   const size_t loopSamples = loopFrames * static_cast<size_t>(render.channels);
   loop.samples.assign(loopSamples, 0.0f);
   for (size_t i = 0; i < render.samples.size(); ++i)
     loop.samples[i % loopSamples] += render.samples[i];
-  float peak = 0.0f;
-  for (float sample : loop.samples) peak = std::max(peak, std::abs(sample));
-  if (peak > kPeakCeiling) {
-    std::fprintf(stderr, "loop_song: peak %.3f lowered to %.2f\n", peak, kPeakCeiling);
-    const float scale = static_cast<float>(kPeakCeiling) / peak;
-    for (float& sample : loop.samples) sample *= scale;
-  }
   return loop;
+}
+
+// Brings the loop to the given RMS level, so that every song plays as loud as every other
+// whatever its instruments and the soundfont's own levels. A song whose peak would then pass the
+// ceiling is lowered to it instead and says so: the build's songs are checked for evenness.
+void SetLoudness(Sound& loop, double rmsDbfs) {
+  double sumOfSquares = 0.0;
+  float peak = 0.0f;
+  for (float sample : loop.samples) {
+    sumOfSquares += static_cast<double>(sample) * sample;
+    peak = std::max(peak, std::abs(sample));
+  }
+  const double rms = std::sqrt(sumOfSquares / static_cast<double>(loop.samples.size()));
+  if (rms <= 0.0) throw std::runtime_error("the song is silent");
+  double scale = std::pow(10.0, rmsDbfs / 20.0) / rms;
+  if (peak * scale > kPeakCeiling) {
+    std::fprintf(stderr, "loop_song: peak %.3f at %.1f dBFS RMS lowered to %.2f\n", peak * scale,
+                 rmsDbfs, kPeakCeiling);
+    scale = kPeakCeiling / peak;
+  }
+  for (float& sample : loop.samples) sample = static_cast<float>(sample * scale);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: loop_song SONG.mid RENDER.wav LOOP.wav\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: loop_song SONG.mid RENDER.wav LOOP.wav RMS_DBFS\n");
     return 2;
   }
   try {
@@ -207,7 +222,14 @@ int main(int argc, char** argv) {
     const Sound render = ReadWav(ReadFile(argv[2]));
     const auto loopFrames = static_cast<size_t>(std::llround(seconds * render.rate));
     if (loopFrames == 0) throw std::runtime_error("the song has no length");
-    const Bytes out = WavBytes(FoldIntoLoop(render, loopFrames));
+    char* numberEnd = nullptr;
+    const double rmsDbfs = std::strtod(argv[4], &numberEnd);
+    if (numberEnd == argv[4] || *numberEnd != '\0' || !(rmsDbfs < 0.0) || rmsDbfs < -60.0) {
+      throw std::runtime_error(std::string("RMS level must be -60 to 0 dBFS, not ") + argv[4]);
+    }
+    Sound loop = FoldIntoLoop(render, loopFrames);
+    SetLoudness(loop, rmsDbfs);
+    const Bytes out = WavBytes(loop);
     std::ofstream file(argv[3], std::ios::binary);
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     if (!file) throw std::runtime_error(std::string("cannot write ") + argv[3]);
