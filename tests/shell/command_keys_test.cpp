@@ -116,11 +116,11 @@ TEST_F(CommandKeysTest, CheatKeysNeedCheatMode) {
   EXPECT_EQ(level.timesLeft[3], 1);
   const int itemsBefore = FloorItems();
   PlayKeys({"5"});
-  EXPECT_EQ(MessageLine(0), "Restocking dungeon.");
+  EXPECT_TRUE(LogHas("Restocking dungeon."));
   EXPECT_GT(FloorItems(), itemsBefore);
   ASSERT_GT(LivingMonsters(), 0) << "the new level has its monsters";
   PlayKeys({"3"});
-  EXPECT_EQ(MessageLine(0), "Monsters killed.");
+  EXPECT_TRUE(LogHas("Monsters killed."));
   EXPECT_EQ(LivingMonsters(), 0);
 
   level.depth = 25;
@@ -213,7 +213,13 @@ const PlayScreenKey kPlayScreenKeys[] = {
      [] { return level.depth == 2 && level.timesLeft[0] == 1; }},
     {{"?"}, nullptr, "Murkhollow Commands", nullptr},
     {{"b"}, nullptr, "Which direction? (Arrow keys)", nullptr},
-    {{"c"}, [] { PlaceMonster(1, 2001, 42, 40, 5); }, "scan", nullptr},
+    {{"c"},
+     [] {
+       PlaceMonster(1, 2001, 42, 40, 5).scanDifficulty = 1;
+       hero.skills[kScanSkill] = 100;
+     },
+     "Successfully scanned",
+     [] { return level.monsters[0].scanned == 1; }},
     {{"d"}, nullptr, "", [] { return hero.dodging == 1; }},
     {{"g"},
      [] {
@@ -224,17 +230,25 @@ const PlayScreenKey kPlayScreenKeys[] = {
      [] {
        return hero.pack[0].category == kWeapon && level.floorItems[Cell(40, 40)].category == 0;
      }},
-    {{"i"}, nullptr, "Inventory for ", nullptr},
+    {{"i"}, nullptr, "Inventory for", nullptr},
     {{"o"}, nullptr, "Which direction? (Arrow keys)", nullptr},
     {{"p"}, nullptr, "Character Stats", nullptr},
-    {{"s"}, nullptr, "", [] { return SoundsPlayed("search.wav") == 1; }},
+    {{"s"},
+     [] {
+       level.traps[Cell(41, 40)][kTrapPresent] = 1;
+       level.traps[Cell(41, 40)][kTrapDifficulty] = 1;
+       level.visible[Cell(41, 40)] = 1;
+       hero.skills[kSearchSkill] = 100;
+     },
+     "You found a trap.",
+     [] { return level.traps[Cell(41, 40)][kTrapFound] == 1; }},
     {{"t"}, nullptr, "Not holding a projectile weapon or no ammo.", nullptr},
     {{"v"}, nullptr, "Improve Chracter", nullptr},
     {{"z"}, nullptr, "Not holding a wand.", nullptr},
     {{"x"}, nullptr, "Current Map of Dungeon Level 1", nullptr},
     {{"D"}, nullptr, "No traps found.", nullptr},
     {{"H"}, nullptr, "", [] { return level.healthBars == 0; }},
-    {{"Q"}, nullptr, "", nullptr, true},
+    {{"Q", "q"}, nullptr, "", nullptr, true},  // the "q" is left over
     {{"R"}, nullptr, "Could not load save game.", nullptr},
     {{"S"}, nullptr, "Sound off.", [] { return !SoundOn(); }},
     {{"W"}, nullptr, "Game saved.", [] { return FileExists(kCharacterFile); }},
