@@ -47,7 +47,9 @@ bool WriteWholeFile(const char* path, const void* data, size_t size) {
 bool FlushFolder(const char* folder) {
   const int fd = saveFileCalls.openFile(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return false;
-  const bool flushed = saveFileCalls.flushFile(fd) == 0;
+  // Some network and FUSE file systems do not flush folders at all and say so; the entries are
+  // then as safe as that file system makes them, which is no reason to give up a save.
+  const bool flushed = saveFileCalls.flushFile(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
   saveFileCalls.closeFile(fd);
   return flushed;
 }

@@ -24,7 +24,8 @@ extern SaveFileCalls saveFileCalls;
 // Creates or replaces the file, writes the bytes and flushes them to the disk before closing it.
 bool WriteWholeFile(const char* path, const void* data, size_t size);
 // Flushes a folder's entries (new names, renames, removals) to the disk; the working folder's
-// unless told another.
+// unless told another. A file system that cannot flush a folder (EINVAL, ENOTSUP) is taken at
+// its word: that is not a failure.
 bool FlushFolder(const char* folder = ".");
 // Reads a file that must hold exactly `size` bytes, no more and no fewer.
 bool ReadExactly(const char* path, void* data, size_t size);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/random.h"
 #include "core/records.h"
 #include "dungeon/generator.h"
@@ -48,27 +50,25 @@ TEST_F(StockingTest, EveryNewLevelHasFifteenMonstersAndNoTrapUnderAnItem) {
 }
 
 TEST_F(StockingTest, TrapCountAndDamageByDepth) {
+  // The count and the damage of the highest roll are both the depth / 10 + 1 rounded to even.
   const struct {
-    int depth, traps;
-  } cases[] = {{1, 1}, {4, 1}, {5, 2}, {15, 2}, {16, 3}, {24, 3}, {25, 4}};
+    int depth, traps, topDamage;
+  } cases[] = {{1, 1, 1}, {4, 1, 1}, {5, 2, 2}, {15, 2, 2}, {16, 3, 3}, {24, 3, 3}, {25, 4, 4}};
   for (const auto& c : cases) {
-    for (int seed = 0; seed < 5; ++seed) {
-      StartTestAfresh();
-      SeedRandom(seed);
-      StartOnOpenLevel(40, 40);
-      level.depth = c.depth;
-      PlaceTraps();
-      // Two traps may land on one cell; the count is at most the number placed.
-      EXPECT_LE(CountTraps(), c.traps) << c.depth;
-      EXPECT_GE(CountTraps(), 1) << c.depth;
-      for (int x = 0; x < 80; ++x) {
-        for (int y = 0; y < 80; ++y) {
-          const int32_t* trap = level.traps[Cell(x, y)];
-          if (trap[kTrapPresent] == 0) continue;
-          EXPECT_GE(trap[kTrapDamage], 1);
-          EXPECT_LE(trap[kTrapDamage], c.depth == 25 ? 4 : 3);
-        }
-      }
+    StartTestAfresh();
+    StartOnOpenLevel(40, 40);
+    level.depth = c.depth;
+    // Each trap on a cell of its own: cell, difficulty, the highest damage roll, picture.
+    for (int trap = 0; trap < c.traps; ++trap) {
+      ScriptRandomReals(
+          {RealFor(10 + trap, 1, 79), RealFor(10, 1, 79), 0.5, RealFor(c.depth, 1, c.depth), 0.0});
+    }
+    PlaceTraps();
+    EXPECT_EQ(ScriptedRealsLeft(), 0) << c.depth;
+    EXPECT_EQ(CountTraps(), c.traps) << c.depth;
+    for (int trap = 0; trap < c.traps; ++trap) {
+      EXPECT_EQ(level.traps[Cell(10 + trap, 10)][kTrapPresent], 1) << c.depth;
+      EXPECT_EQ(level.traps[Cell(10 + trap, 10)][kTrapDamage], c.topDamage) << c.depth;
     }
   }
 }
@@ -137,6 +137,39 @@ TEST_F(StockingTest, FloorItemsFillOnlyEmptyCells) {
   for (const Item& item : level.floorItems) items += item.category != 0 ? 1 : 0;
   EXPECT_GE(items, before);
   EXPECT_LE(items, before + 10);
+}
+
+// Where every draw of floor lands on the treasure's cell, neither a floor item nor a trap may take
+// it: the items keep off it, and the traps go to the one other floor cell.
+TEST_F(StockingTest, TheTreasureOnTheOnlyFloorCellKeepsItAgainstItemsAndTraps) {
+  constexpr int kTreasureX = 20, kTreasureY = 30, kOtherX = 50, kOtherY = 60;
+  const struct { int depth, code, traps; } cases[] = {{1, 902, 1}, {15, 905, 2}, {25, 901, 4}};
+  for (const auto& c : cases) {
+    StartTestAfresh();
+    StartOnOpenLevel(40, 40);
+    BuildSolidLevel();
+    level.tiles[Cell(kTreasureX, kTreasureY)] = kFloor;
+    level.depth = c.depth;
+    PlaceTreasure();
+    const Item treasure = level.floorItems[Cell(kTreasureX, kTreasureY)];
+    ASSERT_EQ(treasure.category, c.code) << c.depth;
+    PlaceFloorItems();
+    EXPECT_EQ(
+        std::memcmp(&level.floorItems[Cell(kTreasureX, kTreasureY)], &treasure, sizeof treasure), 0)
+        << c.depth;
+    EXPECT_EQ(CountCategory(kNoItem), kGridCells - 1) << c.depth;
+
+    level.tiles[Cell(kOtherX, kOtherY)] = kFloor;
+    // Each trap draws the treasure's cell first, then the other one.
+    for (int trap = 0; trap < c.traps; ++trap) {
+      ScriptRandomReals({RealFor(kTreasureX, 1, 79), RealFor(kTreasureY, 1, 79),
+                         RealFor(kOtherX, 1, 79), RealFor(kOtherY, 1, 79), 0.5, 0.0, 0.0});
+    }
+    PlaceTraps();
+    EXPECT_EQ(ScriptedRealsLeft(), 0) << c.depth;
+    EXPECT_EQ(level.traps[Cell(kTreasureX, kTreasureY)][kTrapPresent], 0) << c.depth;
+    EXPECT_EQ(level.traps[Cell(kOtherX, kOtherY)][kTrapPresent], 1) << c.depth;
+  }
 }
 
 }  // namespace

@@ -66,6 +66,27 @@ launch_game() {
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 }
 
+# How many colours the game's window shows; an undrawn window has one.
+window_colours() {
+  local size
+  size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w * h }')
+  xwd -id "$window" -silent | tail -c $((size * 4)) | od -An -v -tx4 -w4 | sort -u | wc -l
+}
+
+# Waits until the title picture is drawn in the window: many colours, where a window left undrawn
+# has one.
+wait_for_title() {
+  colours=0
+  for _ in $(seq 1 $((limit * 10))); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its title was drawn"
+    colours=$(window_colours)
+    [ "$colours" -gt 16 ] && break
+    sleep 0.1
+  done
+  [ "$colours" -gt 16 ] || fail "the window shows $colours colours, not the title picture"
+  echo "the window shows the title picture in $colours colours"
+}
+
 # Sends each argument as one key, giving the game a moment between keys as a player would.
 send_keys() {
   for key in "$@"; do

@@ -9,12 +9,14 @@ limit=60  # seconds for each step; the game takes well under one
 source "$(dirname "$0")/lib.sh"
 
 start_game
-sleep 1
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it could be looked at"
+wait_for_title
+# A map that could not be read would hold no driver either: SDL itself must be in it.
+libraries=$(awk '{ print $6 }' "/proc/$game_pid/maps" | sort -u)
+grep -q 'libSDL2' <<<"$libraries" || fail "the game's maps do not show SDL itself: $libraries"
 # SDL itself links the small buffer-allocation library libgbm, which holds no driver; the
 # drivers are the GL dispatch and loader libraries, Mesa's *_dri and gallium ones, and LLVM.
 drivers=$(grep -E 'libGL|libEGL|libOpenGL|libglapi|_dri\.so|swrast|gallium|LLVM|libvulkan' \
-  "/proc/$game_pid/maps" | awk '{ print $6 }' | sort -u)
+  <<<"$libraries")
 [ -z "$drivers" ] || fail "graphics driver libraries are mapped: $drivers"
 echo "no OpenGL, Mesa or LLVM library is mapped"
 send_keys space q

@@ -13,17 +13,13 @@ export MURKHOLLOW_NO_WINDOW_SURFACE=1
 # SDL's software renderer: Mesa's OpenGL under the sanitizers takes minutes to start.
 export SDL_RENDER_DRIVER=software
 start_game
-sleep 1
+# The title drawn through the renderer; the line that says so came before it.
+wait_for_title
 said=$(grep -c "draws through SDL's renderer" "$work/game.log")
 [ "$said" -eq 1 ] || fail "the fallback was announced $said times, not once"
 grep -qx "Murkhollow draws through SDL's renderer: no window surface (refused by MURKHOLLOW_NO_WINDOW_SURFACE=1)" \
   "$work/game.log" || fail "the fallback's line on stderr is not the expected one"
 
-# The title picture is in the window: many colours, where a window left undrawn has one.
-size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w * h }')
-colours=$(xwd -id "$window" -silent | tail -c $((size * 4)) | od -An -v -tx4 -w4 | sort -u | wc -l)
-[ "$colours" -gt 16 ] || fail "the window shows $colours colours, not the title picture"
-echo "the window shows the title picture in $colours colours through the renderer"
 
 send_keys space q
 expect_clean_exit

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -85,6 +86,22 @@ void WritePatchedFiles(const uint8_t* data, size_t size) {
   WriteBytes(kCharacterFile, &patchedHero, sizeof(Character));
 }
 
+// The real save unchanged must load, once, before any input: a loader that refused everything
+// would otherwise pass every input.
+void CheckTheBaseSaveLoads() {
+  static const bool checked = [] {
+    const BaseSave& base = RealSave();
+    WriteBytes(kLevelFile, base.level.get(), sizeof(Level));
+    WriteBytes(kCharacterFile, &base.hero, sizeof(Character));
+    if (!LoadGame()) {
+      std::fprintf(stderr, "the unchanged base save was refused\n");
+      std::abort();
+    }
+    return true;
+  }();
+  (void)checked;
+}
+
 // MURKHOLLOW_FUZZ_MODE=raw or =patch holds a run to one mode; otherwise the first byte picks.
 bool PatchMode(uint8_t first) {
   static const char* const forced = std::getenv("MURKHOLLOW_FUZZ_MODE");
@@ -98,7 +115,7 @@ bool PatchMode(uint8_t first) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 5) return 0;
   EnterScratchFolder();
-  RealSave();
+  CheckTheBaseSaveLoads();
   if (PatchMode(data[0])) {
     WritePatchedFiles(data + 1, size - 1);
   } else {

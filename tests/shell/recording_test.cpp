@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/options.h"
@@ -16,6 +17,8 @@ TEST(OptionsTest, AcceptsTheKnownOptionsAndRefusesEverythingElse) {
     bool accepted;
     uint64_t seed;
     std::string replay;
+    // The switches set, in this order: help, version, headless, check.
+    std::string switches = "";
     std::string exportSave = "";
     std::string importSave = "";
   };
@@ -24,10 +27,10 @@ TEST(OptionsTest, AcceptsTheKnownOptionsAndRefusesEverythingElse) {
       {{"--seed", "7"}, true, 7, ""},
       {{"--seed", "18446744073709551615"}, true, 18446744073709551615ull, ""},
       {{"--replay", "a.mrkrec"}, true, 0, "a.mrkrec"},
-      {{"--replay", "a.mrkrec", "--headless"}, true, 0, "a.mrkrec"},
-      {{"--headless", "--check", "--replay", "a.mrkrec"}, true, 0, "a.mrkrec"},
-      {{"--help"}, true, 0, ""},
-      {{"--version"}, true, 0, ""},
+      {{"--replay", "a.mrkrec", "--headless"}, true, 0, "a.mrkrec", "headless"},
+      {{"--headless", "--check", "--replay", "a.mrkrec"}, true, 0, "a.mrkrec", "headless check"},
+      {{"--help"}, true, 0, "", "help"},
+      {{"--version"}, true, 0, "", "version"},
       {{"--seed"}, false, 0, ""},
       {{"--seed", "18446744073709551616"}, false, 0, ""},
       {{"--seed", "-1"}, false, 0, ""},
@@ -38,8 +41,8 @@ TEST(OptionsTest, AcceptsTheKnownOptionsAndRefusesEverythingElse) {
       {{"--headless"}, false, 0, ""},
       {{"--replay", "a", "--check"}, false, 0, ""},
       {{"--seed", "1", "--replay", "a"}, false, 0, ""},
-      {{"--export-save", "a.mrksave"}, true, 0, "", "a.mrksave"},
-      {{"--import-save", "b.mrksave"}, true, 0, "", "", "b.mrksave"},
+      {{"--export-save", "a.mrksave"}, true, 0, "", "", "a.mrksave"},
+      {{"--import-save", "b.mrksave"}, true, 0, "", "", "", "b.mrksave"},
       {{"--export-save"}, false, 0, ""},
       {{"--import-save", ""}, false, 0, ""},
       {{"--export-save", "a", "--import-save", "b"}, false, 0, ""},
@@ -64,6 +67,14 @@ TEST(OptionsTest, AcceptsTheKnownOptionsAndRefusesEverythingElse) {
     EXPECT_EQ(options.replayFile, test.replay);
     EXPECT_EQ(options.exportSaveFile, test.exportSave);
     EXPECT_EQ(options.importSaveFile, test.importSave);
+    std::string switches;
+    for (const auto& [set, name] : {std::pair{options.help, "help"},
+                                    {options.version, "version"},
+                                    {options.headless, "headless"},
+                                    {options.check, "check"}}) {
+      if (set) switches += std::string(switches.empty() ? "" : " ") + name;
+    }
+    EXPECT_EQ(switches, test.switches);
   }
 }
 

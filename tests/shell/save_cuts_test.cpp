@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,22 @@
 
 namespace {
 
-// Where a run is cut, counting the file calls from 1: call `failAt` reports an error, and the
-// program dies at call `crashAt` (a write stopped there gets half its bytes out first). 0 means
-// never.
+// Where a run is cut, counting the file calls from 1: call `failAt` reports an error (failErrno,
+// or the call's usual one when 0), and the program dies at call `crashAt` (a write stopped there
+// gets half its bytes out first). 0 means never.
 struct Cut {
   int failAt = 0;
   int crashAt = 0;
+  int failErrno = 0;
 };
 
 Cut cut;
 int callsMade = 0;
 bool failureMade = false;
+// Every call made, in order, as "open mrklvl.dat.new", "flush .", "rename a b"...
+std::vector<std::string> callsLog;
+// The name each open file was opened by, for the log.
+std::map<int, std::string> openNames;
 // Bytes the disk still takes; writes beyond it come up short and then fail as on a full disk.
 size_t diskRoom = SIZE_MAX;
 // What the system would close when the program dies.
@@ -46,39 +52,44 @@ struct Crash {};
 const SaveFileCalls kSystem = SystemFileCalls();
 
 template <typename Call, typename BeforeCrash>
-auto Counted(int failErrno, Call call, BeforeCrash beforeCrash) -> decltype(call()) {
+auto Counted(const std::string& what, int failErrno, Call call, BeforeCrash beforeCrash)
+    -> decltype(call()) {
   ++callsMade;
+  callsLog.push_back(what);
   if (callsMade == cut.crashAt) {
     beforeCrash();
     throw Crash{};
   }
   if (callsMade == cut.failAt) {
     failureMade = true;
-    errno = failErrno;
+    errno = cut.failErrno != 0 ? cut.failErrno : failErrno;
     return -1;
   }
   return call();
 }
 
 template <typename Call>
-auto Counted(int failErrno, Call call) -> decltype(call()) {
-  return Counted(failErrno, call, [] {});
+auto Counted(const std::string& what, int failErrno, Call call) -> decltype(call()) {
+  return Counted(what, failErrno, call, [] {});
 }
+
+std::string OnFile(const char* call, int fd) { return std::string(call) + " " + openNames[fd]; }
 
 // The system's calls, counted and cut. Nothing here is flushed for real: a program that dies
 // leaves its writes in the system's hands anyway, and the test stays quick.
 SaveFileCalls CutCalls() {
   return {
       [](const char* path, int flags, mode_t mode) {
-        return Counted(EACCES, [&] {
+        return Counted(std::string("open ") + path, EACCES, [&] {
           const int fd = kSystem.openFile(path, flags, mode);
           if (fd >= 0) openFiles.push_back(fd);
+          if (fd >= 0) openNames[fd] = path;
           return fd;
         });
       },
       [](int fd, const void* data, size_t size) {
         return Counted(
-            ENOSPC,
+            OnFile("write", fd), ENOSPC,
             [&]() -> ssize_t {
               if (diskRoom == 0) {
                 errno = ENOSPC;
@@ -90,17 +101,21 @@ SaveFileCalls CutCalls() {
             },
             [&] { kSystem.writeBytes(fd, data, size / 2); });
       },
-      [](int) { return Counted(EIO, [] { return 0; }); },
+      [](int fd) { return Counted(OnFile("flush", fd), EIO, [] { return 0; }); },
       [](int fd) {
-        return Counted(EIO, [&] {
+        return Counted(OnFile("close", fd), EIO, [&] {
           std::erase(openFiles, fd);
           return kSystem.closeFile(fd);
         });
       },
       [](const char* from, const char* to) {
-        return Counted(EIO, [&] { return kSystem.renameFile(from, to); });
+        return Counted(std::string("rename ") + from + " " + to, EIO,
+                       [&] { return kSystem.renameFile(from, to); });
       },
-      [](const char* path) { return Counted(EIO, [&] { return kSystem.removeFile(path); }); },
+      [](const char* path) {
+        return Counted(std::string("remove ") + path, EIO,
+                       [&] { return kSystem.removeFile(path); });
+      },
   };
 }
 
@@ -113,6 +128,7 @@ struct RunResult {
 RunResult RunCut(const Cut& where, bool (*work)()) {
   cut = where;
   callsMade = 0;
+  callsLog.clear();
   failureMade = false;
   RunResult result;
   try {
@@ -168,6 +184,15 @@ class SaveCutsTest : public GameTest {
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
       std::filesystem::remove_all(entry.path());
     }
+  }
+
+  // Game 0 saved in an otherwise empty folder, then game n in play with an empty message log.
+  void PlayOnAfterSavingGameZero(int n) {
+    ClearFolder();
+    PutGame(games[0]);
+    EXPECT_TRUE(WriteSaveFiles());
+    PutGame(games[n]);
+    ClearMessageLog();
   }
 
   // Loads what the files hold: the index of the game it is, -1 for none, -2 for a mixed or
@@ -302,14 +327,79 @@ TEST_F(SaveCutsTest, RecoverySettlesEachLeftoverByItsOwnRule) {
   }
 }
 
+// The stand-in flush does nothing, so only the order of the calls shows that each file reaches
+// the disk before it is named, and each name before the next step.
+TEST_F(SaveCutsTest, AWholeSaveFlushesEachFileAndTheFolderAfterEachStep) {
+  PutGame(games[0]);
+  ASSERT_TRUE(WriteSaveFiles());
+  PutGame(games[2]);
+  ASSERT_TRUE(RunCut({}, WriteSaveFiles).succeeded);
+  const std::string level = kLevelTemporary;
+  const std::string character = kCharacterTemporary;
+  const std::vector<std::string> expected = {
+      "open " + level,
+      "write " + level,
+      "flush " + level,
+      "close " + level,
+      "open " + character,
+      "write " + character,
+      "flush " + character,
+      "close " + character,
+      "open .",
+      "flush .",
+      "close .",
+      "rename " + level + " " + kLevelFile,
+      "open .",
+      "flush .",
+      "close .",
+      "rename " + character + " " + kCharacterFile,
+      "open .",
+      "flush .",
+      "close .",
+  };
+  EXPECT_EQ(callsLog, expected);
+}
+
+// A file system that cannot flush a folder says so; the save goes on. Any other failure of a
+// folder flush still fails the save, before the renames or after them.
+TEST_F(SaveCutsTest, AFolderFlushTheFileSystemRefusesDoesNotFailTheSave) {
+  PutGame(games[2]);
+  ASSERT_TRUE(RunCut({}, WriteSaveFiles).succeeded);
+  std::vector<int> folderFlushes;  // their call numbers, counted from 1
+  for (size_t call = 0; call < callsLog.size(); ++call) {
+    if (callsLog[call] == "flush .") folderFlushes.push_back(static_cast<int>(call) + 1);
+  }
+  ASSERT_EQ(folderFlushes.size(), 3u);
+  struct Case {
+    const char* what;
+    int flush;  // which folder flush fails: 0 before the renames, 1 between them, 2 after both
+    int error;
+    const char* message;
+    int loaded;
+  };
+  const Case cases[] = {
+      {"refused before the renames", 0, EINVAL, "Game saved.", 2},
+      {"refused between the renames", 1, ENOTSUP, "Game saved.", 2},
+      {"refused after the renames", 2, EINVAL, "Game saved.", 2},
+      {"failing before the renames", 0, EIO, "Could not save game.", 0},
+      {"failing after the renames", 2, EIO, "Could not save game.", 2},
+  };
+  for (const Case& c : cases) {
+    PlayOnAfterSavingGameZero(2);
+    const RunResult save = RunCut({folderFlushes[c.flush], 0, c.error}, [] {
+      SaveGame();
+      return true;
+    });
+    EXPECT_TRUE(save.failureMade) << c.what;
+    EXPECT_EQ(MessageLine(0), c.message) << c.what;
+    EXPECT_EQ(LoadedGame(), c.loaded) << c.what;
+  }
+}
+
 TEST_F(SaveCutsTest, ASaveFailingAfterItsFirstRenameLeavesTheCharacterFileToFinish) {
   // Game 0 saved, then the save of game 1 failing at the given call.
   auto saveFailingAt = [&](int call) {
-    ClearFolder();
-    PutGame(games[0]);
-    EXPECT_TRUE(WriteSaveFiles());
-    PutGame(games[1]);
-    ClearMessageLog();
+    PlayOnAfterSavingGameZero(1);
     callsMade = 0;
     cut = {call, 0};
     SaveGame();
@@ -333,11 +423,7 @@ TEST_F(SaveCutsTest, AFullDiskReportsTheFailureAndKeepsTheOldGame) {
                {"full halfway through the level file", sizeof(Level) / 2},
                {"full halfway through the character file", sizeof(Level) + sizeof(Character) / 2}};
   for (const Case& c : cases) {
-    ClearFolder();
-    PutGame(games[0]);
-    ASSERT_TRUE(WriteSaveFiles());
-    PutGame(games[1]);
-    ClearMessageLog();
+    PlayOnAfterSavingGameZero(1);
     diskRoom = c.room;
     SaveGame();
     diskRoom = SIZE_MAX;

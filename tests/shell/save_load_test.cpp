@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,7 @@ TEST_F(SaveLoadTest, EveryCheckedFieldOutOfRangeIsRefused) {
       {"tile code 0 inside", [](Level& l, Character&) { l.tiles[Cell(3, 3)] = 0; }},
       {"tile in row 80", [](Level& l, Character&) { l.tiles[Cell(5, 80)] = 1; }},
       {"seen in column 80", [](Level& l, Character&) { l.seen[Cell(80, 5)] = 1; }},
+      {"seen flag 2", [](Level& l, Character&) { l.seen[Cell(11, 11)] = 2; }},
       {"visible flag 2", [](Level& l, Character&) { l.visible[Cell(11, 11)] = 2; }},
       {"vault flag 9", [](Level& l, Character&) { l.vault[Cell(11, 11)] = 9; }},
       {"lock flag -1", [](Level& l, Character&) { l.doorLocks[Cell(11, 11)][kLocked] = -1; }},
@@ -131,23 +133,86 @@ TEST_F(SaveLoadTest, EveryCheckedFieldOutOfRangeIsRefused) {
       {"floor item category 12",
        [](Level& l, Character&) { l.floorItems[Cell(11, 11)].category = 12; }},
       {"treasure in the pack", [](Level&, Character& c) { c.pack[3].category = 901; }},
-      {"worn item category -1", [](Level&, Character& c) { c.neck.category = -1; }},
       {"monster kind 2053", [](Level& l, Character&) { l.monsters[0].kind = 2053; }},
       {"monster kind 5", [](Level& l, Character&) { l.monsters[0].kind = 5; }},
       {"monster off the grid", [](Level& l, Character&) { l.monsters[2].x = 81; }},
       {"monster target -2", [](Level& l, Character&) { l.monsters[2].targetX = -2; }},
-      {"monster item category 99", [](Level& l, Character&) { l.monsters[2].loot.category = 99; }},
+      {"monster y 80", [](Level& l, Character&) { l.monsters[2].y = 80; }},
+      {"monster target y 80", [](Level& l, Character&) { l.monsters[2].targetY = 80; }},
+      {"monster wander direction 9", [](Level& l, Character&) { l.monsters[2].wanderDir = 9; }},
+      {"monster wander direction -1", [](Level& l, Character&) { l.monsters[2].wanderDir = -1; }},
+      {"monster trail in row 80",
+       [](Level& l, Character&) { l.monsters[2].trail[Cell(5, 80)] = 1; }},
+      {"monster trail in column 80",
+       [](Level& l, Character&) { l.monsters[2].trail[Cell(80, 5)] = 1; }},
+      {"up stairs y -1", [](Level& l, Character&) { l.upStairsY = -1; }},
+      {"down stairs x 80", [](Level& l, Character&) { l.downStairsX = 80; }},
+      {"trap picture 2", [](Level& l, Character&) { l.traps[Cell(11, 11)][kTrapPicture] = 2; }},
+      {"trap found -1", [](Level& l, Character&) { l.traps[Cell(11, 11)][kTrapFound] = -1; }},
+      {"character y 0", [](Level&, Character& c) { c.y = 0; }},
+      {"character x 79", [](Level&, Character& c) { c.x = 79; }},
+      {"half burden 2", [](Level&, Character& c) { c.halfBurden = 2; }},
       {"times left negative", [](Level& l, Character&) { l.timesLeft[4] = -1; }},
       {"negative noise", [](Level& l, Character&) { l.noise[Cell(11, 11)] = -1.0; }},
       {"noise not a number", [](Level& l, Character&) { l.noise[Cell(11, 11)] = std::nan(""); }},
-      {"found flag 2", [](Level&, Character& c) { c.foundCrown = 2; }},
       {"dodging 7", [](Level&, Character& c) { c.dodging = 7; }},
       {"name without its end", [](Level&, Character& c) { std::memset(c.name, 'a', 21); }},
       {"item name without its end",
        [](Level&, Character& c) { std::memset(c.pack[0].name, 'b', 21); }},
+      {"floor item name without its end",
+       [](Level& l, Character&) { std::memset(l.floorItems[Cell(14, 14)].name, 'c', 21); }},
   };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Each of a monster's item slots, each worn slot and each treasure flag, alike.
+  const std::pair<const char*, Item Monster::*> monsterItems[] = {
+      {"monster's weapon", &Monster::weapon},
+      {"monster's off hand", &Monster::offHand},
+      {"monster's armour", &Monster::armor},
+      {"monster's loot", &Monster::loot}};
+  for (const auto& item : monsterItems) {
+    Item Monster::*slot = item.second;
+    all.push_back(
+        {item.first, [slot](Level& l, Character&) { (l.monsters[2].*slot).category = 99; }});
+  }
+  const std::pair<const char*, Item Character::*> wornItems[] = {
+      {"worn light", &Character::light},     {"right hand", &Character::rightHand},
+      {"left hand", &Character::leftHand},   {"worn armour", &Character::armor},
+      {"right ring", &Character::ringRight}, {"left ring", &Character::ringLeft},
+      {"worn necklace", &Character::neck}};
+  for (const auto& item : wornItems) {
+    Item Character::*slot = item.second;
+    all.push_back({item.first, [slot](Level&, Character& c) { (c.*slot).category = -1; }});
+  }
+  const std::pair<const char*, int32_t Character::*> foundFlags[] = {
+      {"crown found 2", &Character::foundCrown},
+      {"red orb found 2", &Character::foundRedOrb},
+      {"blue orb found 2", &Character::foundBlueOrb},
+      {"green orb found 2", &Character::foundGreenOrb},
+      {"yellow orb found 2", &Character::foundYellowOrb},
+      {"white orb found 2", &Character::foundWhiteOrb}};
+  for (const auto& found : foundFlags) {
+    int32_t Character::*flag = found.second;
+    all.push_back({found.first, [flag](Level&, Character& c) { c.*flag = 2; }});
+  }
+  // Every grid but the tiles and the seen flags (rows above) in the unused row and column.
+  using SpoilCell = void (*)(Level&, int);
+  const std::pair<const char*, SpoilCell> borderGrids[] = {
+      {"visible on the border", [](Level& l, int cell) { l.visible[cell] = 1; }},
+      {"vault on the border", [](Level& l, int cell) { l.vault[cell] = 1; }},
+      {"noise on the border", [](Level& l, int cell) { l.noise[cell] = 1.0; }},
+      {"floor item on the border", [](Level& l, int cell) { l.floorItems[cell].category = 1; }},
+      {"trap on the border", [](Level& l, int cell) { l.traps[cell][kTrapDifficulty] = 1; }},
+      {"door lock on the border",
+       [](Level& l, int cell) { l.doorLocks[cell][kLockDifficulty] = 1; }},
+  };
+  for (const auto& grid : borderGrids) {
+    SpoilCell spoilCell = grid.second;
+    for (const int cell : {Cell(80, 7), Cell(7, 80)}) {
+      all.push_back({grid.first, [spoilCell, cell](Level& l, Character&) { spoilCell(l, cell); }});
+    }
+  }
   const SavedCopy good = CopyOfGame();
-  for (const Case& c : cases) {
+  for (const Case& c : all) {
     std::memcpy(&level, good.level.get(), sizeof(Level));
     std::memcpy(&hero, good.hero.get(), sizeof(Character));
     c.spoil(level, hero);
