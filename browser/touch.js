@@ -1,6 +1,8 @@
 // The touch controls: an eight-way pad with Enter and Esc, the play screen's commands, a text
 // field that brings up the device's keyboard for letters, digits and names, and taps on the
-// picture as "any key". Each control presses the game key it names through the runtime.
+// picture: on a listed line they answer with its letter, elsewhere they are "any key". Each
+// control presses the game key it names through the runtime.
+import { listedAnswer } from './listed-lines.js';
 
 // [DOM code, DOM key, label, what it does], row by row around Enter in the middle.
 const padKeys = [
@@ -117,8 +119,30 @@ export function buildTouchControls({ pad, commands }) {
   }
 }
 
+// The game's text grid: 80 columns and 60 rows of 8x8 cells on the 640x480 picture.
+const textColumns = 80;
+const textRows = 60;
+
+// The text of a row (1-based) of the shown picture, as the game printed it; '' before the game
+// runs. Reading it is a plain read of the program's memory, safe while the game waits for a key.
+function shownRowText(row) {
+  const program = window.Module;
+  if (!program || !program._murk_shown_row || !program.HEAPU8) return '';
+  const start = program._murk_shown_row(row);
+  return String.fromCharCode(...program.HEAPU8.subarray(start, start + textColumns));
+}
+
+// The keys a tap on the picture presses: the answer of the listed line under it, or Space.
+function keysOfTap(canvas, event) {
+  const box = canvas.getBoundingClientRect();
+  const column = Math.floor(((event.clientX - box.left) / box.width) * textColumns);
+  const row = Math.floor(((event.clientY - box.top) / box.height) * textRows) + 1;
+  return listedAnswer(shownRowText(row), column) || ' ';
+}
+
 // Shows or hides the controls: shown at first where the main pointer is a finger, and switched by
-// the page's "Touch controls" button. A tap on the picture is "any key" (Space) while they show.
+// the page's "Touch controls" button. While they show, a tap on a listed line of the picture
+// answers with its letter, and a tap anywhere else is "any key" (Space).
 export function connectTouchMode({ game, toggle, canvas, onChange }) {
   let shown = window.matchMedia('(pointer: coarse)').matches;
   const apply = () => {
@@ -131,8 +155,9 @@ export function connectTouchMode({ game, toggle, canvas, onChange }) {
     shown = !shown;
     apply();
   });
-  canvas.addEventListener('click', () => {
-    if (shown) press('Space', ' ');
+  canvas.addEventListener('click', (event) => {
+    if (!shown) return;
+    for (const key of keysOfTap(canvas, event)) press(key === ' ' ? 'Space' : '', key);
   });
   apply();
 }

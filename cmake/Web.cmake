@@ -24,7 +24,10 @@ foreach(part ${WEB_RUNTIME_PARTS})
   list(APPEND WEB_RUNTIME ${file})
   list(APPEND WEB_RUNTIME_OPTIONS "SHELL:--pre-js ${file}")
 endforeach()
-add_executable(murkhollow ${PROJECT_SOURCE_DIR}/src/shell/main.cpp ${WEB_BACKEND_SOURCES})
+# What the page reads from the running game (the shown text, unsaved progress): browser only.
+file(GLOB BROWSER_SHELL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/shell/browser_*.cpp)
+add_executable(murkhollow ${PROJECT_SOURCE_DIR}/src/shell/main.cpp ${BROWSER_SHELL_SOURCES}
+               ${WEB_BACKEND_SOURCES})
 target_include_directories(murkhollow PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(murkhollow PRIVATE murkhollow_game)
 # Asyncify lets the game's waits for keys and pauses return to the browser and resume later; its

@@ -373,6 +373,8 @@ uint64_t CellDrawnAt(int page, int row, int column) {
   return drawnAt[PageIndex(page)][CellIndex(row, column)];
 }
 
+int VisiblePage() { return visiblePage; }
+
 const uint32_t* PagePixels(int page) { return pages[PageIndex(page)].pixels.data(); }
 
 char ScreenCharAt(int page, int row, int column) {

@@ -59,7 +59,9 @@ uint32_t BackgroundColour();
 uint64_t DrawingClock();
 uint64_t CellDrawnAt(int page, int row, int column);
 
-// Inspection, for tests and debugging: the pixels of a page and the text printed on it.
+// Inspection, for tests, debugging and the browser page: which page is shown, the pixels of a page
+// and the text printed on it.
+int VisiblePage();
 const uint32_t* PagePixels(int page);
 char ScreenCharAt(int page, int row, int column);
 uint32_t ScreenForegroundAt(int page, int row, int column);

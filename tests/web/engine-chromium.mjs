@@ -1,4 +1,5 @@
 // Debian's Chromium, driven by playwright-core over the DevTools protocol.
+import { writeFile } from 'node:fs/promises';
 import { chromium } from 'playwright-core';
 
 // Without the background-networking flags Chromium calls home, which the tests forbid. Even with
@@ -29,15 +30,39 @@ function tab(page, faults, host) {
   });
   page.on('pageerror', (error) => faults.push('page error: ' + error.message));
   page.on('crash', () => faults.push('the page crashed'));
+  // The page's size, emulated through DevTools as a device would be. The emulation holds for the
+  // DevTools session and the page's process only, so the session stays open and the size is set
+  // again after every load (a load from another site may start a new process).
+  let metrics = null;
+  let devTools = null;
+  const emulate = async () => {
+    if (!metrics) return;
+    devTools ||= await page.context().newCDPSession(page);
+    await devTools.send('Emulation.setDeviceMetricsOverride', metrics);
+  };
   return {
     goto: async (url) => {
       host.name = new URL(url).host;
       await page.goto(url);
+      await emulate();
     },
-    reload: () => page.reload(),
+    reload: async () => {
+      await page.reload();
+      await emulate();
+    },
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     press: (key) => page.keyboard.press(key),
-    screenshot: (path) => page.screenshot({ path }),
+    // Playwright's own screenshot puts back its own viewport, so an emulated size is shot through
+    // the DevTools session that set it.
+    screenshot: async (path) => {
+      if (!metrics) return page.screenshot({ path });
+      const { data } = await devTools.send('Page.captureScreenshot', { format: 'png' });
+      await writeFile(path, data, 'base64');
+    },
+    setViewport: ({ width, height, ratio = 1 }) => {
+      metrics = { width, height, deviceScaleFactor: ratio, mobile: false };
+      return emulate();
+    },
     close: () => page.close(),
   };
 }

@@ -61,6 +61,9 @@ function tab(page, faults) {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     press: (key) => page.keyboard.press(keyValues[key] || key),
     screenshot: (path) => page.screenshot({ path }),
+    // BiDi's browsingContext.setViewport: the exact CSS size and device pixels per CSS pixel.
+    setViewport: ({ width, height, ratio = 1 }) =>
+      page.setViewport({ width, height, deviceScaleFactor: ratio }),
     close: () => page.close(),
   };
 }

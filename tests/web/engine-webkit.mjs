@@ -36,11 +36,15 @@ const keyPoints = {
   F12: Key.F12,
 };
 
+// The X screen: large enough for the widest window the tests ask for (1920 CSS pixels of page)
+// with the browser's own toolbar and frame around it.
+const screenSize = '2400x1500';
+
 // Starts an X server on the first free display; resolves with the server and its display name.
 function startXvfb() {
   const server = spawn(
     'Xvfb',
-    ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'],
+    ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', `${screenSize}x24`],
     {
       stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
     },
@@ -172,6 +176,25 @@ async function startSessionOnceMore(profile, proxyPort) {
   }
 }
 
+// WebDriver sizes the browser's window, toolbar and frame included: the window is sized, the page's
+// own size measured, and the window grown or shrunk by the difference until the page is the asked
+// size. WebKit's device pixels per CSS pixel cannot be set through WebDriver.
+async function fitWindow(driver, { width, height, ratio = 1 }) {
+  if (ratio !== 1)
+    throw new Error('WebKit cannot be given ' + ratio + ' device pixels per CSS pixel');
+  let outer = { width, height };
+  for (let attempt = 0; attempt < 4; attempt++) {
+    await driver
+      .manage()
+      .window()
+      .setRect({ x: 0, y: 0, ...outer });
+    const inner = await driver.executeScript('return [innerWidth, innerHeight];');
+    if (inner[0] === width && inner[1] === height) return;
+    outer = { width: outer.width + width - inner[0], height: outer.height + height - inner[1] };
+  }
+  throw new Error(`WebKit's page could not be made ${width}x${height}`);
+}
+
 export async function openWebKit({ profile, proxyPort }) {
   const { driver, stopAll } = await startSessionOnceMore(profile, proxyPort);
   const faults = [];
@@ -215,6 +238,7 @@ export async function openWebKit({ profile, proxyPort }) {
         await focus();
         await writeFile(path, await driver.takeScreenshot(), 'base64');
       },
+      setViewport: (size) => focus().then(() => fitWindow(driver, size)),
       close: async () => {
         await leave();
         await focus();

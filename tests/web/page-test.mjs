@@ -1,13 +1,21 @@
-// The page around the game in Debian's Chromium: the picture's size and hard pixel edges in a
-// table of windows, a whole game played with touch taps on a tablet and a phone, the start gate's
-// sound, the music of a hidden tab, and input that must do nothing (taps beside the controls,
-// double taps, keys typed into the page's own controls, leaving with nothing to lose).
-// Usage: node page-test.mjs SITE_FOLDER
+// The page around the game: the picture's size and hard pixel edges in a table of windows in every
+// engine; then in Debian's Chromium, with its device emulation, a whole game played with touch
+// taps on a tablet and a phone, the start gate's sound, the music of a hidden tab, and input that
+// must do nothing (taps beside the controls, double taps, keys typed into the page's own controls,
+// leaving with nothing to lose). The answers of taps on listed lines are a table of their own.
+// Usage: node page-test.mjs SITE_FOLDER [ENGINE...] (the windows in all three engines by default)
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { chromium } from 'playwright-core';
+import { listedAnswer } from '../../browser/listed-lines.js';
 import { flags as chromiumFlags } from './engine-chromium.mjs';
+import { engineNames, openEngine } from './engines.mjs';
+import { waitForTitle } from './game.mjs';
 import { serve } from './site.mjs';
 
-const [site] = process.argv.slice(2);
+const [site, ...chosen] = process.argv.slice(2);
+const engines = chosen.length ? chosen : engineNames;
 const tileView = [0, 0, 640, 336];
 const limit = { timeout: 30000 };
 
@@ -33,6 +41,40 @@ const touchDevices = [
   { name: 'tablet', width: 1024, height: 768 },
   { name: 'phone in landscape', width: 844, height: 390 },
 ];
+
+// A row of the game's 80 columns with texts at the given 1-based columns, as the game prints them.
+function row(...texts) {
+  const line = Array(80).fill(' ');
+  for (let n = 0; n < texts.length; n += 2) {
+    [...texts[n + 1]].forEach((character, at) => (line[texts[n] - 1 + at] = character));
+  }
+  return line.join('');
+}
+
+// [what, row, 1-based column tapped, the keys it answers]: the screens' listed lines, and taps
+// that must answer nothing (which the page then sends as "any key").
+const listedLines = [
+  ['a pack line, on its item', row(2, 'a: Dagger (+0, +0)', 40, 's: Torch (300 turns)'), 8, 'a'],
+  ['the right column', row(2, 'a: Dagger (+0, +0)', 40, 's: Torch (300 turns)'), 55, 's'],
+  ['a finger just left of a line', row(2, 'a: Dagger', 40, 's: Torch'), 39, 's'],
+  ['an empty pack slot', row(2, 'b:', 40, 't:'), 3, 'b'],
+  ['a worn item', row(2, 'Found Crown:      No', 40, '3 Body: Leather AC: 3 (+1)'), 62, '3'],
+  ['a found flag', row(2, 'Found Crown:      No', 40, '3 Body: Leather'), 20, ''],
+  ['an improvement', row(2, '1 Strength: 12', 25, '12 (300) (dex) Dodge 2'), 40, '12'],
+  ['an amount', row(2, '1000 xp required'), 3, ''],
+  ['a command in brackets', row(2, '(e)val, e(x)amine, (w)ield/wear, (r)ead, ESC'), 14, 'x'],
+  ['the first command', row(2, '(e)val, e(x)amine, (w)ield/wear, (r)ead, ESC'), 3, 'e'],
+  ['a menu entry', row(35, '(N)ew Game'), 42, 'N'],
+  ['a blank part of a row', row(2, 'a: Dagger'), 30, ''],
+  ['an item whose text has brackets', row(2, 'c: * Potion (5 health)'), 18, 'c'],
+];
+
+function checkListedLines() {
+  for (const [what, text, column, keys] of listedLines) {
+    const answer = listedAnswer(text, column - 1);
+    check(answer === keys, `a tap on ${what} answers "${keys}" (got "${answer}")`);
+  }
+}
 
 async function newPage(browser, options) {
   const context = await browser.newContext(options);
@@ -95,6 +137,43 @@ async function type(page, text) {
   }
 }
 
+// Taps a text shown on a row (1-based) of the picture, the given number of columns into it, as a
+// finger on that listed line; waits for the game to want its next key.
+async function tapShownText(page, row, text, columns) {
+  const point = await page.evaluate(
+    ([row, text, columns]) => {
+      const start = Module._murk_shown_row(row);
+      const line = String.fromCharCode(...Module.HEAPU8.subarray(start, start + 80));
+      const column = line.indexOf(text);
+      if (column < 0) return null;
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return {
+        x: box.left + ((column + columns + 0.5) * 8 * box.width) / 640,
+        y: box.top + ((row - 0.5) * 8 * box.height) / 480,
+      };
+    },
+    [row, text, columns],
+  );
+  if (!point) throw new Error(`"${text}" is not shown on row ${row}`);
+  const before = (await stats(page)).keyWaits;
+  await page.touchscreen.tap(point.x, point.y);
+  await afterKey(page, before);
+}
+
+// Where the main menu's and the inventory's listed lines are.
+const menuRows = { newGame: 10, loadGame: 12 };
+const inventoryRows = { firstItem: 18, commands: 58 };
+
+const compass = [
+  'north',
+  'north-east',
+  'east',
+  'south-east',
+  'south',
+  'south-west',
+  'west',
+  'north-west',
+];
 const pad = (direction) => `#pad button[aria-label="${direction}"]`;
 const command = (what) => `#commands button[aria-label="${what}"]`;
 
@@ -110,67 +189,93 @@ const unmoved = (page) =>
   page.evaluate(() => window.scrollY === 0 && (!visualViewport || visualViewport.scale === 1));
 
 // Every pixel of the shown picture is one of the game pixels around it: smoothing would make
-// in-between colours at the edges. Returns the share of the window's stage the canvas covers and
-// the pixels that are no game pixel's colour.
-async function pictureFit(page) {
-  const screenshot = (await page.locator('#screen').screenshot()).toString('base64');
-  return page.evaluate(async (png) => {
-    const canvas = document.getElementById('screen');
-    const stage = document.getElementById('stage');
-    const game = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-    const shot = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-    shot.drawImage(bitmap, 0, 0);
-    const shown = shot.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const scale = bitmap.width / 640;
-    const near = (a, b) => Math.abs(a - b) <= 2;
-    let stray = 0;
-    for (let y = 0; y < bitmap.height; y++) {
-      for (let x = 0; x < bitmap.width; x++) {
-        const at = (y * bitmap.width + x) * 4;
-        const gx = Math.min(639, Math.floor(x / scale));
-        const gy = Math.min(479, Math.floor(y / scale));
-        let matched = false;
-        // At a fractional scale a shown pixel may fall on the next game pixel either way.
-        for (let dy = -1; dy <= 1; dy++) {
-          for (let dx = -1; dx <= 1; dx++) {
-            const px = Math.max(0, Math.min(639, gx + dx));
-            const py = Math.max(0, Math.min(479, gy + dy));
-            const from = (py * 640 + px) * 4;
-            if ([0, 1, 2].every((c) => near(shown[at + c], game[from + c]))) matched = true;
-          }
+// in-between colours at the edges. Given a screenshot of the page (PNG, base64), returns the share
+// of the window's stage the canvas covers and the pixels that are no game pixel's colour. Run in
+// the page, in any engine.
+async function pictureFit(png) {
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const game = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+  const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+  const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+  const board = document.createElement('canvas');
+  board.width = bitmap.width;
+  board.height = bitmap.height;
+  const context = board.getContext('2d');
+  context.drawImage(bitmap, 0, 0);
+  // The canvas's place in the screenshot, whose pixels are the page's device pixels.
+  const box = canvas.getBoundingClientRect();
+  const perCss = bitmap.width / innerWidth;
+  const left = Math.round(box.left * perCss);
+  const top = Math.round(box.top * perCss);
+  const width = Math.round(box.width * perCss);
+  const height = Math.round(box.height * perCss);
+  const shown = context.getImageData(left, top, width, height).data;
+  const scale = width / 640;
+  const near = (a, b) => Math.abs(a - b) <= 2;
+  let stray = 0;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const at = (y * width + x) * 4;
+      const gx = Math.min(639, Math.floor(x / scale));
+      const gy = Math.min(479, Math.floor(y / scale));
+      let matched = false;
+      // At a fractional scale a shown pixel may fall on the next game pixel either way.
+      for (let dy = -1; dy <= 1 && !matched; dy++) {
+        for (let dx = -1; dx <= 1 && !matched; dx++) {
+          const px = Math.max(0, Math.min(639, gx + dx));
+          const py = Math.max(0, Math.min(479, gy + dy));
+          const from = (py * 640 + px) * 4;
+          matched = [0, 1, 2].every((c) => near(shown[at + c], game[from + c]));
         }
-        if (!matched) stray++;
       }
+      if (!matched) stray++;
     }
-    return {
-      widthShare: canvas.clientWidth / stage.clientWidth,
-      heightShare: canvas.clientHeight / stage.clientHeight,
-      stray,
-    };
-  }, screenshot);
+  }
+  return {
+    widthShare: canvas.clientWidth / stage.clientWidth,
+    heightShare: canvas.clientHeight / stage.clientHeight,
+    stray,
+    page: [innerWidth, innerHeight, devicePixelRatio],
+  };
 }
 
-async function checkWindow(browser, url, { width, height, ratio }) {
-  const what = `${width}x${height} at ${ratio} device pixels per CSS pixel`;
-  const { context, page, faults } = await newPage(browser, {
-    viewport: { width, height },
-    deviceScaleFactor: ratio,
-  });
+// The table of windows in one engine, one fresh browser for all of them. A size the engine cannot
+// be given is said, and its checks are not made.
+async function checkWindows(engine, url) {
+  const session = await openEngine(engine);
+  const folder = await mkdtemp(join(tmpdir(), 'murkhollow-window-'));
   try {
-    await page.goto(url);
-    await passGate(page);
-    const fit = await pictureFit(page);
-    check(
-      Math.max(fit.widthShare, fit.heightShare) >= 0.75,
-      `${what}: the picture covers ${Math.round(100 * fit.widthShare)}% x ` +
-        `${Math.round(100 * fit.heightShare)}% of the stage`,
-    );
-    check(fit.stray === 0, `${what}: hard pixel edges (${fit.stray} in-between pixels)`);
+    for (const size of windows) {
+      const { width, height, ratio } = size;
+      const what = `${engine}: ${width}x${height} at ${ratio} device pixels per CSS pixel`;
+      const sized = await session.setViewport(size).then(
+        () => true,
+        (error) => console.log(`${what}: not run: ${error.message}`),
+      );
+      if (!sized) continue;
+      await session.goto(url);
+      await waitForTitle(session);
+      const shot = join(folder, 'window.png');
+      await session.screenshot(shot);
+      const fit = await session.evaluate(pictureFit, (await readFile(shot)).toString('base64'));
+      check(
+        same(fit.page, [width, height, ratio]),
+        `${what}: the page is that size (${fit.page.join(', ')})`,
+      );
+      check(
+        Math.max(fit.widthShare, fit.heightShare) >= 0.75,
+        `${what}: the picture covers ${Math.round(100 * fit.widthShare)}% x ` +
+          `${Math.round(100 * fit.heightShare)}% of the stage`,
+      );
+      check(fit.stray === 0, `${what}: hard pixel edges (${fit.stray} in-between pixels)`);
+    }
+  } catch (error) {
+    check(false, `${engine}: the windows were tried: ${error.message}`);
   } finally {
-    for (const fault of faults) check(false, `${what}: ${fault}`);
-    await context.close();
+    await session.close();
+    for (const fault of session.faults()) check(false, `${engine}: ${fault}`);
+    await rm(folder, { recursive: true, force: true });
   }
 }
 
@@ -212,8 +317,18 @@ async function playByTouch(browser, url, { name, width, height }) {
       `${name}: taps beside the controls press no key`,
     );
     check(await unmoved(page), `${name}: double taps neither scroll nor zoom the page`);
+    // Chromium's emulation never zooms on a double tap, zoomable page or not; a phone's browser
+    // does unless the page is laid out at the device's width and the document only pans.
+    check(
+      await page.evaluate(
+        () =>
+          getComputedStyle(document.documentElement).touchAction === 'manipulation' &&
+          /width=device-width/.test(document.querySelector('meta[name="viewport"]').content),
+      ),
+      `${name}: the page tells a phone's browser that a double tap is no zoom`,
+    );
     await tap(page, '#screen');
-    await type(page, 'n');
+    await tapShownText(page, menuRows.newGame, '(N)ew Game', 7);
     await tap(page, pad('Enter'));
     await type(page, 'Tamsin');
     await tap(page, pad('Enter'));
@@ -224,7 +339,8 @@ async function playByTouch(browser, url, { name, width, height }) {
     const played = await canvasPixels(page, ...tileView);
     await tap(page, command('inventory'));
     const inventory = await canvasPixels(page, ...tileView);
-    await type(page, 'xa');
+    await tapShownText(page, inventoryRows.commands, 'e(x)amine', 6);
+    await tapShownText(page, inventoryRows.firstItem, 'a: ', 5);
     const examined = await canvasPixels(page, ...tileView);
     await tap(page, pad('Escape'));
     await tap(page, pad('Escape'));
@@ -243,11 +359,20 @@ async function playByTouch(browser, url, { name, width, height }) {
     await page.reload();
     await passGate(page, { tap: true });
     await tap(page, '#screen');
-    await type(page, 'l');
+    await tapShownText(page, menuRows.loadGame, '(L)oad Game', 7);
     check(
       same(await canvasPixels(page, ...tileView), saved),
       `${name}: the reloaded page loads the same tile view`,
     );
+    check(!(await asks(page)), `${name}: leaving after the load, before a move, asks nothing`);
+    // A step into a wall changes nothing; of the eight directions at least one is open.
+    let moved = false;
+    for (const direction of compass) {
+      await tap(page, pad(direction));
+      moved = await asks(page);
+      if (moved) break;
+    }
+    check(moved, `${name}: leaving after a step from the loaded game asks first`);
     check(await unmoved(page), `${name}: the page still never scrolled or zoomed`);
   } catch (error) {
     check(false, `${name}: the game was played to its end: ${error.message}`);
@@ -331,17 +456,21 @@ async function checkPageControls(browser, url) {
   }
 }
 
+checkListedLines();
 const { url, stop } = await serve(site);
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: chromiumFlags,
-});
 try {
-  for (const window of windows) await checkWindow(browser, url, window);
-  for (const device of touchDevices) await playByTouch(browser, url, device);
-  await checkPageControls(browser, url);
+  for (const engine of engines) await checkWindows(engine, url);
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: chromiumFlags,
+  });
+  try {
+    for (const device of touchDevices) await playByTouch(browser, url, device);
+    await checkPageControls(browser, url);
+  } finally {
+    await browser.close();
+  }
 } finally {
-  await browser.close();
   await stop();
 }
 console.log(`page: ${passed} passed, ${failures.length} failed`);
