@@ -14,9 +14,11 @@ add_subdirectory(src)
 target_sources(murkhollow_game PRIVATE ${FONT_DATA})
 
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp)
+# The shell's calls made by the page alone (its file buttons), beside the program's entry.
+file(GLOB BROWSER_SHELL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/shell/browser_*.cpp)
 # The browser half of the backend, joined in this order into the program's scope: the shared state
 # first, the start-up last.
-set(WEB_RUNTIME_PARTS runtime files saves tab canvas input sound music start)
+set(WEB_RUNTIME_PARTS runtime files saves tab canvas input sound music transfer start)
 set(WEB_RUNTIME "")
 set(WEB_RUNTIME_OPTIONS "")
 foreach(part ${WEB_RUNTIME_PARTS})
@@ -24,7 +26,8 @@ foreach(part ${WEB_RUNTIME_PARTS})
   list(APPEND WEB_RUNTIME ${file})
   list(APPEND WEB_RUNTIME_OPTIONS "SHELL:--pre-js ${file}")
 endforeach()
-add_executable(murkhollow ${PROJECT_SOURCE_DIR}/src/shell/main.cpp ${WEB_BACKEND_SOURCES})
+add_executable(murkhollow ${PROJECT_SOURCE_DIR}/src/shell/main.cpp ${BROWSER_SHELL_SOURCES}
+               ${WEB_BACKEND_SOURCES})
 target_include_directories(murkhollow PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(murkhollow PRIVATE murkhollow_game)
 # Asyncify lets the game's waits for keys and pauses return to the browser and resume later; its
