@@ -41,7 +41,12 @@ murk.transfer = {
     murk.transfer.put(bytes);
     const refusal = UTF8ToString(_BrowserRefusalOfFile());
     if (refusal) return refusal;
-    if (!_BrowserImportFile() || !(await murk.saves.keepPair())) {
+    // The game in play is no more saved than before: leaving must still ask when it has progress
+    // of its own.
+    const lastStore = murk.stats.lastStore;
+    const kept = _BrowserImportFile() && (await murk.saves.keepPair());
+    murk.stats.lastStore = lastStore;
+    if (!kept) {
       return (
         murk.saves.unusable ||
         'The saved game could not be stored in this browser, so the saved game is as it was.'
