@@ -14,6 +14,15 @@ const emscriptenScope = {
   UTF8ToString: 'readonly',
   _WebKeyFields: 'readonly',
   _WebKeyDown: 'readonly',
+  // The shell's calls for the page's file buttons (shell/browser_save_transfer.cpp).
+  _BrowserFileRoom: 'readonly',
+  _BrowserFileBytes: 'readonly',
+  _BrowserFileSize: 'readonly',
+  _BrowserPackSavedGame: 'readonly',
+  _BrowserRefusalOfFile: 'readonly',
+  _BrowserDescribeFile: 'readonly',
+  _BrowserDescribeSavedGame: 'readonly',
+  _BrowserImportFile: 'readonly',
 };
 
 export default [

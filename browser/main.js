@@ -12,6 +12,7 @@ import {
   showStorageLost,
 } from './messages.js';
 import { keepFitted } from './scaling.js';
+import { connectFileButtons } from './transfer.js';
 import { buildTouchControls, connectTouchMode } from './touch.js';
 
 // The build's content id, which the build writes into this module's address: every file is asked
@@ -33,6 +34,7 @@ let running = false;
 let ended = false;
 askBeforeLeaving(() => ended);
 connectPlayAgain(element('play-again'));
+connectFileButtons();
 const gate = waitForStartGesture(element('gate'));
 
 window.Module = {

@@ -16,7 +16,7 @@ target_sources(murkhollow_game PRIVATE ${FONT_DATA})
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp)
 # The browser half of the backend, joined in this order into the program's scope: the shared state
 # first, the start-up last.
-set(WEB_RUNTIME_PARTS runtime files saves tab canvas input sound music start)
+set(WEB_RUNTIME_PARTS runtime files saves tab canvas input sound music transfer start)
 set(WEB_RUNTIME "")
 set(WEB_RUNTIME_OPTIONS "")
 foreach(part ${WEB_RUNTIME_PARTS})
@@ -24,7 +24,8 @@ foreach(part ${WEB_RUNTIME_PARTS})
   list(APPEND WEB_RUNTIME ${file})
   list(APPEND WEB_RUNTIME_OPTIONS "SHELL:--pre-js ${file}")
 endforeach()
-# What the page reads from the running game (the shown text, unsaved progress): browser only.
+# The shell's calls made by the page alone (the shown text, unsaved progress, the file buttons),
+# built into the browser's program beside its entry.
 file(GLOB BROWSER_SHELL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/shell/browser_*.cpp)
 add_executable(murkhollow ${PROJECT_SOURCE_DIR}/src/shell/main.cpp ${BROWSER_SHELL_SOURCES}
                ${WEB_BACKEND_SOURCES})

@@ -86,3 +86,14 @@ std::string ReadSaveTransfer(const std::vector<uint8_t>& bytes, Level& savedLeve
   if (!SavedRecordsAreValid(savedLevel, savedHero)) return kDamaged;
   return "";
 }
+
+// The name comes from a file, so what a terminal or a page would not show as itself is shown as
+// "?".
+std::string DescribeSavedGame(const Level& savedLevel, const Character& savedHero) {
+  std::string name;
+  for (size_t at = 0; at < sizeof savedHero.name && savedHero.name[at] != '\0'; ++at) {
+    const char letter = savedHero.name[at];
+    name += (letter >= ' ' && letter <= '~') ? letter : '?';
+  }
+  return (name.empty() ? "no name" : name) + ", depth " + std::to_string(savedLevel.depth);
+}

@@ -25,3 +25,6 @@ std::vector<uint8_t> SaveTransferBytes(const Level& savedLevel, const Character&
 // the file is refused. Empty on success.
 std::string ReadSaveTransfer(const std::vector<uint8_t>& bytes, Level& savedLevel,
                              Character& savedHero);
+
+// The hero's name and the depth, enough for the player to tell two saved games apart.
+std::string DescribeSavedGame(const Level& savedLevel, const Character& savedHero);

@@ -26,15 +26,7 @@ struct ScratchGame {
   std::unique_ptr<Character> hero = std::make_unique<Character>();
 };
 
-// The name and the depth, enough for the player to tell two saved games apart. The name comes
-// from a file, so what a terminal would not show as itself is shown as "?".
-std::string Describe(const ScratchGame& game) {
-  std::string name;
-  for (const char* letter = game.hero->name; *letter != '\0'; ++letter) {
-    name += (*letter >= ' ' && *letter <= '~') ? *letter : '?';
-  }
-  return (name.empty() ? "no name" : name) + ", depth " + std::to_string(game.level->depth);
-}
+std::string Describe(const ScratchGame& game) { return DescribeSavedGame(*game.level, *game.hero); }
 
 std::string WorkingFolder() {
   std::error_code failure;

@@ -12,6 +12,7 @@ import { playScenario } from './scenario.mjs';
 import { serve } from './site.mjs';
 import { failureSite, runFailureCases } from './storage-failures.mjs';
 import { storageRound } from './storage-round.mjs';
+import { tally } from './tally.mjs';
 
 const [site, gfx, ...chosen] = process.argv.slice(2);
 const engines = chosen.length ? chosen : engineNames;
@@ -19,13 +20,7 @@ const storageRounds = 3;
 const shots = join(site, '..');
 const titlePicture = readFileSync(join(gfx, 'title.bmp')).toString('base64');
 
-let passed = 0;
-let failed = 0;
-const checker = (engine) => (ok, what) => {
-  console.log(`${engine}: ${ok ? 'ok' : 'FAILED'}: ${what}`);
-  if (ok) passed++;
-  else failed++;
-};
+const { checker, finish } = tally('browser');
 
 async function playIn(engine, url) {
   const check = checker(engine);
@@ -69,5 +64,4 @@ try {
   stop();
   faultSite.stop();
 }
-console.log(`browser: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();
