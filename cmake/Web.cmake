@@ -13,10 +13,11 @@ endif()
 add_subdirectory(src)
 target_sources(murkhollow_game PRIVATE ${FONT_DATA})
 
-file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp)
+file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp
+     ${PROJECT_SOURCE_DIR}/src/shell/browser_*.cpp)
 # The browser half of the backend, joined in this order into the program's scope: the shared state
 # first, the start-up last.
-set(WEB_RUNTIME_PARTS runtime files saves tab canvas input sound music start)
+set(WEB_RUNTIME_PARTS runtime files saves tab replay canvas input sound music start)
 set(WEB_RUNTIME "")
 set(WEB_RUNTIME_OPTIONS "")
 foreach(part ${WEB_RUNTIME_PARTS})
