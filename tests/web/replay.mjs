@@ -80,7 +80,8 @@ function desktopReplay(file) {
 // Passes the start gate of a replay page and waits until the replay is over or refused.
 async function watchToEnd(tab, { speedUp = false } = {}) {
   await waitFor(tab, 'the start gate', () => !document.getElementById('gate').hidden);
-  await tab.press('Space');
+  // A click in the page: WebKit's driver does not always give a second window the keyboard.
+  await tab.evaluate(() => document.getElementById('stage').click());
   const first = await waitFor(
     tab,
     'the replay to start',
@@ -88,6 +89,8 @@ async function watchToEnd(tab, { speedUp = false } = {}) {
       Module.murkStats.replay &&
       Module.murkStats.replay.state !== 'loading' &&
       Module.murkStats.replay.state,
+    null,
+    replayLimitMs,
   );
   if (speedUp && first === 'pace') {
     for (let n = 0; n < 5; n++) await tab.press('+');
@@ -109,6 +112,7 @@ async function watchToEnd(tab, { speedUp = false } = {}) {
     elsewhere: !document.getElementById('elsewhere').hidden,
     banner: !document.getElementById('banner').hidden,
     canvasShown: !document.getElementById('screen').hidden,
+    storeAttempts: Module.murkStats.stores + Module.murkStats.failedStores,
   }));
 }
 
@@ -126,6 +130,7 @@ function checkEnded(check, what, seen, expected) {
     `${what}: the page shows the end ("${seen.status}") and offers a game without the query`,
   );
   check(!seen.elsewhere && !seen.banner, `${what}: the page never meets the saves' tab lock`);
+  check(seen.storeAttempts === 0, `${what}: the recorded saves are never sent to storage`);
 }
 
 // Hands the page a file as the browser would on a drop, or through its file chooser, then waits
@@ -179,6 +184,7 @@ const offSite = [
 
 async function runIn(engine, url, check) {
   const session = await openEngine(engine);
+  let viewer;
   try {
     // The player's game, saved, in the first tab.
     await session.goto(url);
@@ -192,7 +198,7 @@ async function runIn(engine, url, check) {
       "the player's game is saved",
     );
 
-    const viewer = await session.newTab();
+    viewer = await session.newTab();
     const named = join(replays, 'saves-and-loads.mrkrec');
     await viewer.goto(url + '?replay=games/saves-and-loads.mrkrec');
     checkEnded(
@@ -216,8 +222,10 @@ async function runIn(engine, url, check) {
       const failed = await waitFor(
         viewer,
         'the refusal',
-        () => !document.getElementById('failed').hidden && document.getElementById('failed-reason'),
-      ).then(() => viewer.evaluate(() => document.getElementById('failed-reason').textContent));
+        () =>
+          !document.getElementById('failed').hidden &&
+          document.getElementById('failed-reason').textContent,
+      );
       check(
         failed.includes('only a recording served beside this page can be watched'),
         `${what} is refused ("${failed}")`,
@@ -250,12 +258,24 @@ async function runIn(engine, url, check) {
     await offerFile(session, 'drop', 'victory.mrkrec', readFileSync(won));
     const seen = await watchToEnd(session, { speedUp: true });
     checkEnded(check, 'a recording dropped on the game', seen, desktopReplay(won));
-    check(
-      JSON.stringify(await readStoredPair(session)) === JSON.stringify(resaved),
-      'the stored saves are unchanged by the dropped replay',
-    );
+    // WebKit's storage answers no page of the site once a tab has left the game's page (with or
+    // without a replay): there the replays of the second tab above have shown the saves untouched.
+    if (engine === 'webkit') {
+      console.log(`${engine}: the stored saves after the dropped replay cannot be read here`);
+    } else {
+      check(
+        JSON.stringify(await readStoredPair(session)) === JSON.stringify(resaved),
+        'the stored saves are unchanged by the dropped replay',
+      );
+    }
   } catch (error) {
     check(false, 'the replays ran to their end: ' + error.message);
+    for (const tab of [session, viewer]) {
+      const seen = await tab?.evaluate(() => document.body.innerText).catch(() => '');
+      console.log(
+        `${engine}:   the page said: ${String(seen).slice(0, 300).replace(/\n/g, ' / ')}`,
+      );
+    }
   } finally {
     await session.close().catch((error) => check(false, 'the browser closed: ' + error.message));
   }
