@@ -11,6 +11,7 @@ import {
   showProgress,
   showStorageLost,
 } from './messages.js';
+import { watchRecordings } from './replay.js';
 import { keepFitted } from './scaling.js';
 import { connectFileButtons } from './transfer.js';
 import { buildTouchControls, connectTouchMode } from './touch.js';
@@ -32,7 +33,8 @@ connectTouchMode({ game: element('game'), toggle: element('touch-toggle'), canva
 
 let running = false;
 let ended = false;
-askBeforeLeaving(() => ended);
+// A page watching a recording has nothing of the player's to lose.
+askBeforeLeaving(() => ended || Boolean(window.Module.murkReplay));
 connectPlayAgain(element('play-again'));
 connectFileButtons();
 const gate = waitForStartGesture(element('gate'));
@@ -65,6 +67,7 @@ window.Module = {
   },
   murkGate: gate,
 };
+watchRecordings(window.Module);
 
 // A fault inside the running program surfaces as an uncaught error of the page.
 const stopOnFault = (error) => {

@@ -14,6 +14,7 @@
 #include "core/program_end.h"
 #include "core/records.h"
 #include "core/treasures.h"
+#include "platform/platform.h"
 #include "presentation/key_source.h"
 #include "shell/save_load.h"
 #include "shell/start_up.h"
@@ -50,6 +51,26 @@ struct Replay {
 
 Replay replay;
 
+void PrintPace(int keysPerSecond, bool paused) {
+  std::printf("Replay: %d keys a second%s\n", keysPerSecond,
+              paused ? " (paused: \".\" steps, space goes on)" : "");
+  std::fflush(stdout);
+}
+
+void PrintKeysRanOut() {
+  std::printf("The recording ends here: press any key to close the window.\n");
+  std::fflush(stdout);
+}
+
+// The window's replay ends with the window, which says all there is to say.
+void PrintNothingAtEnd(const ReplayEnd&) {}
+
+void PrintRefusal(const std::string& file, const std::string& reason) {
+  std::fprintf(stderr, "murkhollow: %s %s\n", file.c_str(), reason.c_str());
+}
+
+ReplayViewer viewer = {PrintPace, PrintKeysRanOut, PrintNothingAtEnd, PrintRefusal};
+
 void Arrive(size_t index) {
   replay.next = index;
   if (index >= replay.recording.events.size()) return;
@@ -65,11 +86,7 @@ const RecordedEvent* Current() {
   return event.kind == RecordedEvent::kEnd ? nullptr : &event;
 }
 
-void ShowSpeed() {
-  std::printf("Replay: %d keys a second%s\n", kSpeeds[replay.speed],
-              replay.paused ? " (paused: \".\" steps, space goes on)" : "");
-  std::fflush(stdout);
-}
+void ShowSpeed() { viewer.pace(kSpeeds[replay.speed], replay.paused); }
 
 // The viewer's own keys in the window: they steer the replay and never reach the game.
 void HandleViewerKeys() {
@@ -161,8 +178,7 @@ bool ReplayTake(std::string& key) {
 
 // Once the keys are used up the window stays on the last picture until the viewer is done.
 void AwaitViewerAtEnd() {
-  std::printf("The recording ends here: press any key to close the window.\n");
-  std::fflush(stdout);
+  viewer.keysRanOut();
   std::string key;
   while (!kPlatformKeys.quitRequested()) {
     if (kPlatformKeys.waitForKey(kViewerWaitMs) && kPlatformKeys.takeKey(key)) return;
@@ -284,7 +300,9 @@ bool checkRequested = false;
 
 [[noreturn]] void EndOfReplay(int status) {
   const ReplayResult result = FinishReplay();
-  if (!replay.window) {
+  if (replay.window) {
+    viewer.ended({result, level.depth, hero.hp, hero.totalExperience});
+  } else {
     std::printf("keys: %ld\ndepth: %d\nhit points: %d\nexperience: %d\nending: %s\n", result.keys,
                 level.depth, hero.hp, hero.totalExperience, result.ending.c_str());
   }
@@ -292,12 +310,12 @@ bool checkRequested = false;
     if (!result.divergence.empty()) {
       std::printf("check: FAILED: %s\n", result.divergence.c_str());
       std::fflush(stdout);
-      std::exit(1);
+      PlatformExit(1);
     }
     std::printf("check: the replay went exactly as recorded\n");
   }
   std::fflush(stdout);
-  std::exit(status);
+  PlatformExit(status);
 }
 
 // Puts the recording in place of the keyboard, from its first event.
@@ -344,6 +362,8 @@ bool StartReplayedProgram(const Recording& recording, bool window, std::string& 
   return true;
 }
 
+void SetReplayViewer(const ReplayViewer& replacement) { viewer = replacement; }
+
 ReplayResult FinishReplay() {
   SetKeySource(nullptr);
   LeaveReplayFolder();
@@ -358,8 +378,8 @@ void RunReplay(const std::string& file, bool window, bool check) {
   Recording recording;
   std::string error;
   if (!ReadRecording(file, recording, error) || !StartReplayedProgram(recording, window, error)) {
-    std::fprintf(stderr, "murkhollow: %s %s\n", file.c_str(), error.c_str());
-    std::exit(2);
+    viewer.refused(file, error);
+    PlatformExit(2);
   }
   checkRequested = check;
   SetProgramEndHook(EndOfReplay);

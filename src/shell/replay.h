@@ -23,6 +23,29 @@ struct ReplayResult {
   std::string divergence;
 };
 
+// How the replay in the window ended, as its viewer is told.
+struct ReplayEnd {
+  ReplayResult result;
+  int depth = 0;
+  int hitPoints = 0;
+  int experience = 0;
+};
+
+// How a replay speaks to its viewer. The desktop prints to standard output and error; the browser
+// build installs one that shows the same on the page (its window has no terminal).
+struct ReplayViewer {
+  // The pace, each time the viewer changes it, and once as the replay starts.
+  void (*pace)(int keysPerSecond, bool paused);
+  // The keys ran out before the game ended: the last picture stays until the viewer presses a key.
+  void (*keysRanOut)();
+  // The replay in the window is over, just before the program ends.
+  void (*ended)(const ReplayEnd& end);
+  // The file cannot be played; reason reads on from the file's name ("is not a ... recording").
+  void (*refused)(const std::string& file, const std::string& reason);
+};
+
+void SetReplayViewer(const ReplayViewer& viewer);
+
 // At the program's end: takes the recording away from the keyboard, leaves and deletes the
 // replay's folder, and tells how the game ended and whether it went as recorded.
 ReplayResult FinishReplay();

@@ -144,6 +144,8 @@ murk.saves = {
   // Stores the pair the game has just written. On failure the folder gets back the pair that
   // storage still holds, so loading gives what a later visit would find.
   async keepPair() {
+    // A replay's saves stay in its own folder, as its recorded game found them kept.
+    if (murk.replay.source) return true;
     const records = murk.saves.readFiles(murk.saves.pair);
     // Half a pair is never stored: a level without its character (or the reverse) would load as
     // a game that never was.

@@ -16,7 +16,8 @@ murk.files.start();
 murk.start = Promise.all([
   murk.files.pack,
   murk.files.songs,
-  murk.tab.claim().then(murk.saves.read),
+  // A page that watches a recording keeps away from the player's saves and their tab lock.
+  murk.replay.source ? murk.replay.source.bytes : murk.tab.claim().then(murk.saves.read),
   Module['murkGate'],
 ]);
 // Errors are reported by the run dependency below, not as unhandled rejections before it.
@@ -28,7 +29,8 @@ Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   murk.start.then(
     (ready) => {
       murk.files.place(ready[0], ready[1]);
-      murk.saves.place();
+      if (murk.replay.source) murk.replay.place(ready[2]);
+      else murk.saves.place();
       FS.chdir(murk.home);
       murk.stats.filesLoaded = performance.now();
       removeRunDependency('murk-files');
