@@ -11,6 +11,7 @@ import {
   showProgress,
   showStorageLost,
 } from './messages.js';
+import { keepForOffline } from './offline.js';
 import { keepFitted } from './scaling.js';
 import { buildTouchControls, connectTouchMode } from './touch.js';
 
@@ -47,6 +48,7 @@ window.Module = {
       running = true;
       showGame();
       fit();
+      keepForOffline(build);
     },
     toggleFullscreen: () => toggleFullscreen(play),
     storageLost: showStorageLost,
