@@ -3,7 +3,7 @@
 // whole is neither kept nor announced; a rebuild that can is announced without touching the game in
 // play, and the next start runs it whole, from the network and then from what is kept.
 // Usage: node offline.mjs SITE_FOLDER
-import { readFileSync, renameSync } from 'node:fs';
+import { renameSync } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -35,18 +35,19 @@ async function until(session, what, condition, arg = null) {
   throw new Error('timed out waiting for ' + what);
 }
 
-// The page is under the worker, and its build's page and every song it fetched are kept: what an
-// offline start needs. Resolves with the songs' addresses.
-const keptForOffline = async () => {
-  const kept = (address) => caches.match(address).then(Boolean);
+// The page is under the worker and its build is kept: what an offline start needs.
+const buildKept = async () =>
+  !!navigator.serviceWorker.controller &&
+  !!(await caches.match(`index.html?v=${Module.murkBuild}`));
+
+// The songs the page fetched, once every one of them is kept.
+const songsKept = async () => {
   const songs = performance
     .getEntriesByType('resource')
     .map((entry) => entry.name)
     .filter((name) => /\.ogg\?v=/.test(name));
-  const all = await Promise.all(
-    [`index.html?v=${Module.murkBuild}`, ...songs].map((address) => kept(address)),
-  );
-  return !!navigator.serviceWorker.controller && all.every(Boolean) && songs;
+  const kept = await Promise.all(songs.map((song) => caches.match(song)));
+  return kept.every(Boolean) && songs;
 };
 
 // The song the game asked for last, once the page has it, with the status it arrived with.
@@ -100,7 +101,7 @@ async function checkManifest(session) {
 async function start(profile, online, url) {
   const session = await openEngine('chromium', { profile });
   try {
-    await session.driver.playwright.context.setOffline(!online);
+    if (!online) await goOffline(session);
     await session.goto(url);
     await waitForTitle(session);
   } catch (error) {
@@ -111,7 +112,22 @@ async function start(profile, online, url) {
   return session;
 }
 
-const setOnline = (session, online) => session.driver.playwright.context.setOffline(!online);
+// The network off: the test server stopped, so that nothing at all can come from it, Chromium's
+// offline emulation on, and the browser's own cache emptied, which would still give what it holds:
+// only what the worker keeps may count. The server comes back on the same port, the page's origin.
+async function goOffline(session) {
+  await server.stop();
+  const { context, page } = session.driver.playwright;
+  const devtools = await context.newCDPSession(page);
+  await devtools.send('Network.clearBrowserCache');
+  await devtools.detach();
+  await context.setOffline(true);
+}
+
+async function goOnline(session) {
+  server = await serve(copy, { port: new URL(server.url).port });
+  await session.driver.playwright.context.setOffline(false);
+}
 
 // Asks the worker to look for a new build, and waits until it is kept or given up.
 const lookForUpdate = async () => {
@@ -145,43 +161,20 @@ async function firstVisit(profile, url) {
   try {
     await press(session, 'Space');
     await newGame(session);
-    const songs = await until(session, 'the page and its songs kept', keptForOffline);
-    check(songs.length >= 2, `the visit's ${songs.length} songs are kept`);
+    await until(session, 'the build to be kept', buildKept);
+    const songs = await until(session, 'the songs to be kept', songsKept).catch(() => []);
+    check(songs.length >= 2, `the visit's songs are kept (${songs.length})`);
     await checkManifest(session);
-    return songs;
   } finally {
     await session.close();
     faults.push(...session.faults());
   }
 }
 
-// The addresses the test asks for while the network is off and that must fail: the browser's
-// report of each is expected.
-const unreachable = [];
-
-// The network is off for the worker too: a song the visit never played cannot be had.
-async function checkNetworkOff(session, folder, id, played) {
-  const names = JSON.parse(readFileSync(join(folder, 'songs.json'), 'utf8'));
-  const song = names
-    .map((name) => `sounds/${name}.ogg?v=${id}`)
-    .find((address) => !played.some((playedSong) => playedSong.endsWith('/' + address)));
-  unreachable.push(song);
-  const fetched = await session.evaluate(
-    (address) =>
-      fetch(address).then(
-        () => true,
-        () => false,
-      ),
-    song,
-  );
-  check(!fetched, `offline, a song never played cannot be had (${song})`);
-}
-
 // Title, new game, "W", reload, load, all with the network off. Leaves the game in play.
-async function playOffline(session, id, played) {
+async function playOffline(session, id) {
   await checkSongArrived(session, 'of the title');
   await checkWhole(session, id, 'offline');
-  await checkNetworkOff(session, copy, id, played);
   await press(session, 'Space');
   await newGame(session);
   await checkSongArrived(session, 'of the first level');
@@ -241,16 +234,17 @@ async function checkNewerAnnounced(session, oldId, inPlay) {
 
 const copy = await copyBuild(site);
 const profile = await mkdtemp(join(tmpdir(), 'murkhollow-offline-'));
-const server = await serve(copy);
+let server = await serve(copy);
 try {
   const oldId = contentId(copy);
-  const played = await firstVisit(profile, server.url);
+  const url = server.url;
+  await firstVisit(profile, url);
 
-  let session = await start(profile, false, server.url);
+  let session = await start(profile, false, url);
   let newId = oldId;
   try {
-    const inPlay = await playOffline(session, oldId, played);
-    await setOnline(session, true);
+    const inPlay = await playOffline(session, oldId);
+    await goOnline(session);
     newId = await checkBrokenRebuild(session, copy, oldId);
     await checkNewerAnnounced(session, oldId, inPlay);
   } finally {
@@ -259,7 +253,7 @@ try {
   }
 
   // The next start, with the network: the new build whole, and the old one's files no longer kept.
-  session = await start(profile, true, server.url);
+  session = await start(profile, true, url);
   try {
     await checkWhole(session, newId, 'at the next start');
     const gone = await until(
@@ -273,7 +267,7 @@ try {
       oldId,
     ).catch(() => false);
     check(gone, "the old build's files are no longer kept");
-    await setOnline(session, false);
+    await goOffline(session);
     await session.reload();
     await waitForTitle(session);
     await checkWhole(session, newId, 'offline after the next start');
@@ -284,12 +278,10 @@ try {
 } catch (error) {
   check(false, 'the offline test ran to its end: ' + error.message);
 } finally {
-  server.stop();
+  await server.stop();
   await rm(copy, { recursive: true, force: true });
   await rm(profile, { recursive: true, force: true, maxRetries: 5 });
 }
-for (const fault of faults) {
-  if (!unreachable.some((address) => fault.includes(address))) check(false, fault);
-}
+for (const fault of faults) check(false, fault);
 console.log(`offline: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
