@@ -109,7 +109,7 @@ self.addEventListener('activate', (event) =>
           .filter((name) => name.startsWith(buildCache('')) && !keep.includes(name))
           .map((name) => self.caches.delete(name)),
       );
-      // The page of a first visit comes under the worker, so the songs it plays next are kept.
+      // The page of a first visit comes under the worker, which it hands its songs to.
       await self.clients.claim();
     })(),
   ),
