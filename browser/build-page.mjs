@@ -1,16 +1,22 @@
-// Writes the page into the web build, once the program, the pack and the songs are there: the
-// page's modules and style, and index.html with the controls section of README.md as HTML (so the
-// page's full controls never drift from the README's). Every file the page fetches is asked for
-// with the build's content id, a hash of all of them, so a returning player's browser never mixes
-// a new file with an old one from its cache.
+// Writes the page into the web build, once the program, the pack, the songs and the desktop icon
+// are there: the page's modules and style, the offline worker with the build's list of files, the
+// web app manifest and its icons, and index.html with the controls section of README.md as HTML (so
+// the page's full controls never drift from the README's). Every file the page fetches is asked
+// for with the build's content id, a hash of all of them, so a returning player's browser never
+// mixes a new file with an old one from its cache.
 // Usage: node build-page.mjs README.md PAGE_FOLDER OUTPUT_FOLDER
 import { createHash } from 'node:crypto';
-import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { readPng, scaledPng } from './app-icons.mjs';
 
 const [readmePath, pageFolder, output] = process.argv.slice(2);
 const readme = readFileSync(readmePath, 'utf8');
 const template = readFileSync(join(pageFolder, 'index.html'), 'utf8');
+const worker = 'offline-worker.js';
+// The desktop icon, which the web build copies from the native build's generated files.
+const iconPath = join(output, 'murkhollow.png');
+if (!existsSync(iconPath)) throw new Error(`${iconPath} is missing: the web build copies it`);
 
 // The page's own files, copied as they are but for the content id in their imports.
 const pageFiles = readdirSync(pageFolder)
@@ -20,21 +26,50 @@ const songs = readdirSync(join(output, 'sounds'))
   .filter((name) => name.endsWith('.ogg'))
   .sort()
   .map((name) => join('sounds', name));
+const program = ['murkhollow.js', 'murkhollow.wasm', 'files.tar.gz', 'songs.json'];
 const hash = createHash('sha256');
 for (const file of pageFiles) hash.update(file).update(readFileSync(join(pageFolder, file)));
-for (const file of ['murkhollow.js', 'murkhollow.wasm', 'files.tar.gz', 'songs.json', ...songs]) {
+for (const file of [...program, ...songs, 'murkhollow.png']) {
   hash.update(file).update(readFileSync(join(output, file)));
 }
 hash.update(template).update(readme);
 const build = hash.digest('hex').slice(0, 16);
 
-for (const file of pageFiles) {
+for (const file of pageFiles.filter((name) => name !== worker)) {
   const text = readFileSync(join(pageFolder, file), 'utf8');
   const versioned = file.endsWith('.js')
     ? text.replace(/(from '\.\/[\w-]+\.js)'/g, `$1?v=${build}'`)
     : text;
   writeFileSync(join(output, file), versioned);
 }
+
+// What an installed page is called and shows: the game's name, its icon, dark, and landscape.
+const icon = readPng(readFileSync(iconPath));
+const iconSizes = [192, 512];
+const iconFile = (size) => `icon-${size}.png`;
+for (const size of iconSizes) writeFileSync(join(output, iconFile(size)), scaledPng(icon, size));
+writeFileSync(
+  join(output, 'manifest.webmanifest'),
+  JSON.stringify(
+    {
+      name: 'Murkhollow',
+      short_name: 'Murkhollow',
+      start_url: './',
+      scope: './',
+      display: 'standalone',
+      orientation: 'landscape',
+      background_color: '#000000',
+      theme_color: '#111111',
+      icons: iconSizes.map((size) => ({
+        src: `${iconFile(size)}?v=${build}`,
+        sizes: `${size}x${size}`,
+        type: 'image/png',
+      })),
+    },
+    null,
+    2,
+  ) + '\n',
+);
 
 const start = readme.indexOf('\n## Controls\n');
 if (start < 0) throw new Error('README.md has no "## Controls" section');
@@ -91,3 +126,28 @@ writeFileSync(
   join(output, 'index.html'),
   template.replace('<!-- controls -->', html.join('\n')).replace(/\?v=BUILD/g, '?v=' + build),
 );
+
+// The offline worker, written last: it keeps every file above whole, the page first, and each
+// song once played, each checked against its SHA-256.
+const sha256 = (file) =>
+  createHash('sha256')
+    .update(readFileSync(join(output, file)))
+    .digest('hex');
+const served = (files) => files.map((file) => [`${file}?v=${build}`, sha256(file)]);
+const kept = served([
+  'index.html',
+  ...pageFiles.filter((name) => name !== worker),
+  ...program,
+  'manifest.webmanifest',
+  ...iconSizes.map(iconFile),
+]);
+// Each line of the worker that the build fills in, and what it becomes.
+const fillIn = (text, line, filled) => {
+  if (!text.includes(line)) throw new Error(`${worker} no longer has the line "${line}"`);
+  return text.replace(line, filled);
+};
+let filled = readFileSync(join(pageFolder, worker), 'utf8');
+filled = fillIn(filled, "const build = 'BUILD';", `const build = '${build}';`);
+filled = fillIn(filled, 'const buildFiles = [];', `const buildFiles = ${JSON.stringify(kept)};`);
+filled = fillIn(filled, 'const songs = [];', `const songs = ${JSON.stringify(served(songs))};`);
+writeFileSync(join(output, worker), filled);

@@ -11,6 +11,7 @@ import {
   showProgress,
   showStorageLost,
 } from './messages.js';
+import { keepForOffline } from './offline.js';
 import { watchRecordings } from './replay.js';
 import { keepFitted } from './scaling.js';
 import { connectFileButtons } from './transfer.js';
@@ -51,6 +52,7 @@ window.Module = {
       running = true;
       showGame();
       fit();
+      keepForOffline(build);
     },
     toggleFullscreen: () => toggleFullscreen(play),
     storageLost: showStorageLost,

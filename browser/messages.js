@@ -1,6 +1,6 @@
 // What the page says around the game: download progress, the game's canvas once it runs, a banner
 // when saves cannot be kept, the notice that the game is open in another tab, why it could not
-// start, and that it has ended; each also said to screen readers.
+// start, that it has ended, and that a newer version is ready; each also said to screen readers.
 
 const element = (id) => document.getElementById(id);
 const show = (id, shown) => (element(id).hidden = !shown);
@@ -52,6 +52,12 @@ export function showEnded() {
   show('ended', true);
   announce('The game has ended.');
   document.title = 'Murkhollow';
+}
+
+// A newer build is kept and waits for the next start: the game in play is left alone.
+export function showNewerBuildReady() {
+  show('newer', true);
+  announce(element('newer').textContent.replace(/\s+/g, ' '));
 }
 
 element('reload').addEventListener('click', () => location.reload());

@@ -16,6 +16,8 @@ const types = {
   '.wasm': 'application/wasm',
   '.gz': 'application/gzip',
   '.ogg': 'audio/ogg',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 const server = createServer(async (request, response) => {

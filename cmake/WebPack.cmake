@@ -1,5 +1,6 @@
-# Script (cmake -P): packs a native build's gfx/ and sounds/ into files.tar.gz for the page, and
-# puts the rendered songs beside it, listed in songs.json, for the page to fetch one at a time.
+# Script (cmake -P): packs a native build's gfx/ and sounds/ into files.tar.gz for the page, puts
+# the rendered songs beside it, listed in songs.json, for the page to fetch one at a time, and the
+# desktop icon, from which the page's build draws the icons of the installed page.
 # Arguments: -DNATIVE=<native build folder> -DOUTPUT=<page folder>.
 file(GLOB PICTURES RELATIVE ${NATIVE} ${NATIVE}/gfx/*.bmp)
 file(GLOB SOUNDS RELATIVE ${NATIVE} ${NATIVE}/sounds/*.wav ${NATIVE}/sounds/*.mid)
@@ -24,3 +25,5 @@ list(JOIN NAMES ", " NAMES)
 file(WRITE ${OUTPUT}/songs.json.new "[${NAMES}]\n")
 file(COPY_FILE ${OUTPUT}/songs.json.new ${OUTPUT}/songs.json ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}/songs.json.new)
+
+file(COPY_FILE ${NATIVE}/murkhollow.png ${OUTPUT}/murkhollow.png ONLY_IF_DIFFERENT)

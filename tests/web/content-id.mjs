@@ -13,11 +13,32 @@ import { serve } from './site.mjs';
 
 const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
-const contentId = (folder) =>
+export const contentId = (folder) =>
   /main\.js\?v=(\w+)/.exec(readFileSync(join(folder, 'index.html'), 'utf8'))[1];
 
+// A copy of the build to change; the songs (31 MB) are linked, not copied: a rebuild only reads
+// them.
+export async function copyBuild(site) {
+  const copy = await mkdtemp(join(tmpdir(), 'murkhollow-rebuilt-'));
+  const songs = resolve(site, 'sounds');
+  cpSync(site, copy, { recursive: true, filter: (file) => resolve(file) !== songs });
+  symlinkSync(songs, join(copy, 'sounds'));
+  return copy;
+}
+
+// A change to one file of the build, then the page written again as a rebuild would.
+export function rebuild(copy) {
+  appendFileSync(join(copy, 'songs.json'), '\n');
+  execFileSync(process.execPath, [
+    join(repository, 'browser', 'build-page.mjs'),
+    join(repository, 'README.md'),
+    join(repository, 'browser'),
+    copy,
+  ]);
+}
+
 // The page's fetches of its own host, as resource timing lists them.
-const fetchedFiles = () =>
+export const fetchedFiles = () =>
   performance
     .getEntriesByType('resource')
     .map((entry) => new URL(entry.name))
@@ -25,11 +46,7 @@ const fetchedFiles = () =>
     .map((url) => url.pathname.slice(1) + url.search);
 
 export async function checkContentId(engine, site, check) {
-  const copy = await mkdtemp(join(tmpdir(), 'murkhollow-rebuilt-'));
-  // The songs (31 MB) are linked, not copied: the rebuild only reads them.
-  const songs = resolve(site, 'sounds');
-  cpSync(site, copy, { recursive: true, filter: (file) => resolve(file) !== songs });
-  symlinkSync(songs, join(copy, 'sounds'));
+  const copy = await copyBuild(site);
   const server = await serve(copy);
   let session;
   try {
@@ -38,13 +55,7 @@ export async function checkContentId(engine, site, check) {
     await session.goto(server.url);
     await waitForTitle(session);
     // A change to any file of the build gives another id.
-    appendFileSync(join(copy, 'songs.json'), '\n');
-    execFileSync(process.execPath, [
-      join(repository, 'browser', 'build-page.mjs'),
-      join(repository, 'README.md'),
-      join(repository, 'browser'),
-      copy,
-    ]);
+    rebuild(copy);
     const newId = contentId(copy);
     check(newId !== oldId, 'a rebuild with one file changed gives another content id');
     await session.reload();

@@ -1,7 +1,8 @@
 // Measures the browser version for bench/README.md with the browser test's machinery: in every
 // engine, navigation to the title picture (first visit and reloads) and the browser's CPU while the
 // menu waits for a key; in Chromium (its DevTools protocol gives the tab's CPU) also what the page
-// downloads, the tab's CPU while the play screen waits for a key, and key press to the new frame.
+// downloads, the tab's CPU while the play screen waits for a key, key press to the new frame, and
+// navigation to the title with the network off, from what the offline worker keeps.
 // Usage: node measure.mjs SITE_FOLDER [ENGINE...] (Chromium alone by default)
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
@@ -144,6 +145,26 @@ try {
     latencies.push(now.lastFrame - now.lastKey);
   }
 
+  // Offline: once the worker has kept the build, the server stopped, the network off and the
+  // browser's own cache emptied, so the page starts from what the worker keeps alone.
+  for (let tries = 0; tries < 60; tries++) {
+    const kept = await session.evaluate(
+      async () =>
+        !!navigator.serviceWorker?.controller &&
+        !!(await caches.match(`index.html?v=${Module.murkBuild}`)),
+    );
+    if (kept) break;
+    await pause(500);
+  }
+  await stop();
+  await devtools.send('Network.clearBrowserCache');
+  await context.setOffline(true);
+  const offlineTimes = [];
+  for (let run = 0; run < runs; run++) {
+    await session.reload();
+    offlineTimes.push((await waitForTitle(session)).firstPresent);
+  }
+
   console.log(
     JSON.stringify(
       {
@@ -159,6 +180,10 @@ try {
           mainThreadTasks: round((100 * (after.tasks - before.tasks)) / seconds, 2),
         },
         keyToFrameMs: { median: round(median(latencies)), max: round(Math.max(...latencies)) },
+        offlineStartToTitleMs: {
+          median: round(median(offlineTimes), 0),
+          all: offlineTimes.map((t) => round(t, 0)),
+        },
         faults: session.faults(),
       },
       null,

@@ -7,21 +7,22 @@ import { fileURLToPath } from 'node:url';
 
 const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
-// Serves the folder on a free port; resolves with the server's address and a way to stop it.
+// Serves the folder on a free port (or on port, to come back where a stopped server was); resolves
+// with the server's address and a way to stop it.
 // With cases ({ name: { script, missing } }), the page of each case is served under /name/ by a
 // front that proxies to the page's own server: its index.html gets the case's script as the first
 // element of <head> (WebKit's WebDriver cannot add a script before the page's own), the files
 // named in missing answer 404, and requests(name, file) counts what was asked for since forget().
-export async function serve(folder, { cases } = {}) {
-  const site = await servePage(folder);
+export async function serve(folder, { cases, port = 0 } = {}) {
+  const site = await servePage(folder, port);
   return cases ? serveCases(site, cases) : site;
 }
 
-function servePage(folder) {
+function servePage(folder, port) {
   return new Promise((resolve, reject) => {
     const server = spawn(
       process.execPath,
-      [join(repository, 'browser', 'serve.mjs'), folder, '0'],
+      [join(repository, 'browser', 'serve.mjs'), folder, String(port)],
       {
         stdio: ['ignore', 'pipe', 'inherit'],
       },
@@ -31,7 +32,16 @@ function servePage(folder) {
     process.on('exit', () => server.kill());
     for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => process.exit(130));
     server.stdout.once('data', (line) =>
-      resolve({ url: String(line).trim(), stop: () => server.kill() }),
+      resolve({
+        url: String(line).trim(),
+        // Resolves once the server has gone and its port is free.
+        stop: () =>
+          new Promise((gone) => {
+            if (server.exitCode !== null || server.signalCode) return gone();
+            server.once('exit', gone);
+            server.kill();
+          }),
+      }),
     );
   });
 }
