@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -34,6 +36,38 @@ std::filesystem::path SoundFile(const std::string& name, const char* extension) 
 
 MidiContents ReadSong(const std::string& name) {
   return ReadMidi(ReadFileBytes(SoundFile(name, ".mid")));
+}
+
+struct SongLevels {
+  bool decoded = false;
+  double rmsDbfs = 0.0;
+  int peak = 0;  // of 16-bit samples, so 32767 is full scale
+};
+
+// Decodes a rendered song to the 16-bit samples a player hears and measures it over all of its
+// channels.
+SongLevels MeasureRenderedSong(const std::string& name) {
+  const std::string command =
+      "oggdec -Q -R -b 16 -e 0 -s 1 -o - '" + SoundFile(name, ".ogg").string() + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {};
+  double sumOfSquares = 0.0;
+  long count = 0;
+  int peak = 0;
+  unsigned char bytes[8192];
+  size_t got;
+  while ((got = std::fread(bytes, 1, sizeof bytes, pipe)) >= 2) {
+    for (size_t at = 0; at + 1 < got; at += 2) {
+      const int sample = static_cast<std::int16_t>(bytes[at] | bytes[at + 1] << 8);
+      sumOfSquares += static_cast<double>(sample) * sample;
+      peak = std::max(peak, std::abs(sample));
+      ++count;
+    }
+  }
+  const bool exitedCleanly = pclose(pipe) == 0;
+  if (!exitedCleanly || count == 0) return {};
+  const double rms = std::sqrt(sumOfSquares / static_cast<double>(count)) / 32768.0;
+  return {true, 20.0 * std::log10(std::max(rms, 1e-9)), peak};
 }
 
 }  // namespace
@@ -154,4 +188,24 @@ TEST(SoundFiles, DepthSongsGrowFasterAndLowerGoingDown) {
     previousTempo = tempo;
     previousPitch = pitch;
   }
+}
+
+// A level's song neither jumps out nor fades away beside the others, and none reaches full scale,
+// where the decoded song would clip.
+TEST(SoundFiles, RenderedSongsAreEquallyLoudAndNeverClip) {
+  if (!std::filesystem::exists(SoundFile("1", ".ogg"))) {
+    GTEST_SKIP() << "the songs were not rendered in this build";
+  }
+  std::map<double, std::string> byLoudness;
+  for (const std::string& name : SongNames()) {
+    SCOPED_TRACE(name);
+    const SongLevels levels = MeasureRenderedSong(name);
+    ASSERT_TRUE(levels.decoded) << "oggdec could not decode " << SoundFile(name, ".ogg");
+    EXPECT_LT(levels.peak, 32767) << "the song reaches full scale";
+    byLoudness.emplace(levels.rmsDbfs, name);
+  }
+  const auto& [quietest, quietName] = *byLoudness.begin();
+  const auto& [loudest, loudName] = *byLoudness.rbegin();
+  EXPECT_LE(loudest - quietest, 2.0) << loudName << " at " << loudest << " dBFS RMS, " << quietName
+                                     << " at " << quietest << " dBFS RMS";
 }
