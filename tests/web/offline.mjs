@@ -267,6 +267,8 @@ try {
       oldId,
     ).catch(() => false);
     check(gone, "the old build's files are no longer kept");
+    const songs = await until(session, 'the songs to be kept', songsKept).catch(() => []);
+    check(songs.length > 0, `the new build's songs are kept as they play (${songs.length})`);
     await goOffline(session);
     await session.reload();
     await waitForTitle(session);
