@@ -61,7 +61,11 @@ export async function checkContentId(engine, site, check) {
     await session.reload();
     await waitForTitle(session);
     const files = await session.evaluate(fetchedFiles);
-    const stale = files.filter((file) => !file.endsWith('?v=' + newId));
+    // The offline worker keeps one address from build to build: that is how the browser knows a
+    // new build's worker replaces the old one.
+    const stale = files.filter(
+      (file) => !file.endsWith('?v=' + newId) && file !== 'offline-worker.js',
+    );
     check(
       files.length > 0 && !stale.length,
       `after the rebuild, all ${files.length} files fetched carry the new id` +

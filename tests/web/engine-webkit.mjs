@@ -168,11 +168,13 @@ async function startSession(profile, proxyPort) {
 // MiniBrowser now and then dies as it starts, and the driver then waits for it for ever: such a
 // start is given up and made once more, and said so on stderr.
 async function startSessionOnceMore(profile, proxyPort) {
-  try {
-    return await startSession(profile, proxyPort);
-  } catch (error) {
-    console.error('webkit: starting again: ' + error.message);
-    return startSession(profile, proxyPort);
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await startSession(profile, proxyPort);
+    } catch (error) {
+      if (attempt === 4) throw error;
+      console.error('webkit: starting again: ' + error.message);
+    }
   }
 }
 

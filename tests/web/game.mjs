@@ -34,7 +34,7 @@ export async function waitFor(tab, what, condition, arg = null, timeoutMs = limi
 
 export const stats = (tab) => tab.evaluate(() => ({ ...Module.murkStats }));
 
-// Passes the start gate with a key, then waits for the first frame, the title picture; a page that
+// Passes the start gate with a key (or a click where the key does not arrive), then waits for the first frame, the title picture; a page that
 // reports it could not start fails at once.
 export async function waitForTitle(tab) {
   const gate = await waitFor(
@@ -47,7 +47,24 @@ export async function waitForTitle(tab) {
       (window.Module && Module.murkStats && Module.murkStats.presents > 0 && 'passed') ||
       (!document.getElementById('failed').hidden && 'failed'),
   );
-  if (gate === 'waiting') await tab.press('Space');
+  if (gate === 'waiting') {
+    await tab.press('Space');
+    // WebKit's driver does not always give a newly started window the keyboard: the gate, which
+    // takes a click as well, is then passed with one.
+    const passed = await tab.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const end = performance.now() + 3000;
+          const poll = () => {
+            if (document.getElementById('gate').hidden) resolve(true);
+            else if (performance.now() > end) resolve(false);
+            else setTimeout(poll, 50);
+          };
+          poll();
+        }),
+    );
+    if (!passed) await tab.evaluate(() => document.getElementById('gate').click());
+  }
   const state = await waitFor(
     tab,
     'the title',
