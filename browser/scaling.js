@@ -19,19 +19,32 @@ export function chooseScale(width, height, ratio) {
   return wholeFills ? whole : fitting;
 }
 
-// Sizes the canvas and centres it on whole device pixels: a picture set half a pixel off would be
-// resampled, and blurred, by the browser.
+// The place nearest `ideal` (in CSS pixels from the window's edge) that is a whole number of both
+// CSS and device pixels, or failing one close by, of device pixels. Off a device pixel the browser
+// resamples the picture and blurs it; Chromium also blends the first row of a picture set on half
+// a CSS pixel, though that is a whole device pixel on a screen of 2 device pixels per CSS pixel.
+function pixelPlace(ideal, ratio) {
+  const nearest = Math.round(ideal);
+  for (let away = 0; away <= 4; away++) {
+    for (const place of [nearest - away, nearest + away]) {
+      if (Math.abs(place * ratio - Math.round(place * ratio)) < 1e-6) return place;
+    }
+  }
+  return Math.round(ideal * ratio) / ratio;
+}
+
+// Sizes the canvas and centres it on the stage, at a place the picture is drawn sharp.
 export function fitCanvas(stage, canvas) {
   const ratio = window.devicePixelRatio || 1;
   const scale = chooseScale(stage.clientWidth, stage.clientHeight, ratio);
   const width = Math.floor(gameWidth * scale) / ratio;
   const height = Math.floor(gameHeight * scale) / ratio;
   const box = stage.getBoundingClientRect();
-  const onDevicePixel = (start, free) => Math.round((start + free / 2) * ratio) / ratio - start;
+  const centred = (start, free) => pixelPlace(start + free / 2, ratio) - start;
   canvas.style.width = width + 'px';
   canvas.style.height = height + 'px';
-  canvas.style.left = onDevicePixel(box.left + stage.clientLeft, stage.clientWidth - width) + 'px';
-  canvas.style.top = onDevicePixel(box.top + stage.clientTop, stage.clientHeight - height) + 'px';
+  canvas.style.left = centred(box.left + stage.clientLeft, stage.clientWidth - width) + 'px';
+  canvas.style.top = centred(box.top + stage.clientTop, stage.clientHeight - height) + 'px';
 }
 
 // Keeps the canvas fitted as the window, full screen, a banner or the touch controls change the

@@ -240,12 +240,15 @@ async function pictureFit(png) {
   };
 }
 
-// Windows whose check shows a fault not yet mended, by engine and size: said, and not made, so the
-// rest of the table still guards the others.
-const openFaults = {
-  'webkit 1280x1024x1':
-    'WebKitGTK shows the picture at a whole factor of 2 with blended edges, not yet mended',
-};
+// The bar's buttons and links that reach past the window's edges, by their words.
+function controlsCutOff() {
+  return [...document.querySelectorAll('#bar a, #bar button, #bar label')]
+    .filter((control) => {
+      const box = control.getBoundingClientRect();
+      return box.width && (box.left < 0 || box.right > document.documentElement.clientWidth);
+    })
+    .map((control) => control.textContent.trim());
+}
 
 // The table of windows in one engine, one fresh browser for all of them. A size the engine cannot
 // be given is said, and its checks are not made.
@@ -256,11 +259,6 @@ async function checkWindows(engine, url) {
     for (const size of windows) {
       const { width, height, ratio } = size;
       const what = `${engine}: ${width}x${height} at ${ratio} device pixels per CSS pixel`;
-      const fault = openFaults[`${engine} ${width}x${height}x${ratio}`];
-      if (fault) {
-        console.log(`${what}: not run: ${fault}`);
-        continue;
-      }
       const sized = await session.setViewport(size).then(
         () => true,
         (error) => console.log(`${what}: not run: ${error.message}`),
@@ -268,9 +266,15 @@ async function checkWindows(engine, url) {
       if (!sized) continue;
       await session.goto(url);
       await waitForTitle(session);
+      // WebKitGTK shows its overlay scrollbar for a moment after a page loads, over the picture
+      // where that reaches the window's right edge: a blend that passes is looked at again.
       const shot = join(folder, 'window.png');
-      await session.screenshot(shot);
-      const fit = await session.evaluate(pictureFit, (await readFile(shot)).toString('base64'));
+      let fit;
+      for (let look = 0; look < 4 && (!fit || fit.stray > 0); look++) {
+        if (look) await new Promise((done) => setTimeout(done, 1000));
+        await session.screenshot(shot);
+        fit = await session.evaluate(pictureFit, (await readFile(shot)).toString('base64'));
+      }
       check(
         same(fit.page, [width, height, ratio]),
         `${what}: the page is that size (${fit.page.join(', ')})`,
@@ -281,6 +285,11 @@ async function checkWindows(engine, url) {
           `${Math.round(100 * fit.heightShare)}% of the stage`,
       );
       check(fit.stray === 0, `${what}: hard pixel edges (${fit.stray} in-between pixels)`);
+      const cut = await session.evaluate(controlsCutOff);
+      check(
+        cut.length === 0,
+        `${what}: the bar's controls show whole (${cut.join(', ') || 'all'})`,
+      );
     }
   } catch (error) {
     check(false, `${engine}: the windows were tried: ${error.message}`);
