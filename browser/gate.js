@@ -15,8 +15,9 @@ const scrollingKeys = [
   'Enter',
 ];
 
-// Resolves on the player's first gesture outside the page's own controls, which hides the prompt
-// and unlocks the game's sound.
+// Shows the prompt and resolves on the player's first gesture outside the page's own controls,
+// which hides the prompt and unlocks the game's sound. The prompt shows only from here on, so a
+// click that the page could not yet take is never invited.
 export function waitForStartGesture(prompt) {
   return new Promise((resolve) => {
     const pass = (event) => {
@@ -36,5 +37,6 @@ export function waitForStartGesture(prompt) {
     };
     window.addEventListener('click', pass);
     window.addEventListener('keydown', pass);
+    prompt.hidden = false;
   });
 }

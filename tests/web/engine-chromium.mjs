@@ -50,6 +50,10 @@ function tab(page, faults, host) {
       await page.reload();
       await emulate();
     },
+    back: async () => {
+      await page.goBack();
+      await emulate();
+    },
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     press: (key) => page.keyboard.press(key),
     // Playwright's own screenshot puts back its own viewport, so an emulated size is shot through

@@ -58,6 +58,7 @@ function tab(page, faults) {
   return {
     goto: (url) => page.goto(url),
     reload: () => page.reload(),
+    back: () => page.goBack(),
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     press: (key) => page.keyboard.press(keyValues[key] || key),
     screenshot: (path) => page.screenshot({ path }),

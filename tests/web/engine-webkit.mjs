@@ -230,6 +230,12 @@ export async function openWebKit({ profile, proxyPort }) {
         await driver.navigate().refresh();
         await arrive();
       },
+      back: async () => {
+        await leave();
+        await focus();
+        await driver.navigate().back();
+        await arrive();
+      },
       evaluate,
       press: async (key) => {
         await focus();

@@ -1,6 +1,6 @@
 // One interface over the three browser engines the page is tested in: openEngine(name) gives a
-// fresh browser whose first tab (and any from newTab) can goto, reload, evaluate, press, screenshot
-// and close; faults() lists what went wrong, whatever the engine's driver can report.
+// fresh browser whose first tab (and any from newTab) can goto, reload, go back, evaluate, press,
+// screenshot and close; faults() lists what went wrong, whatever the engine's driver can report.
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -34,7 +34,7 @@ function limited(what, call) {
 }
 
 // Wraps a tab so that every call is limited in time and leaving its document (reload, goto,
-// close) first checks its requests.
+// back, close) first checks its requests.
 function guarded(raw, faults) {
   const tab = Object.fromEntries(
     Object.entries(raw).map(([name, call]) => [
@@ -61,6 +61,10 @@ function guarded(raw, faults) {
     reload: async () => {
       await check();
       await tab.reload();
+    },
+    back: async () => {
+      await check();
+      await tab.back();
     },
     close: async () => {
       await check();

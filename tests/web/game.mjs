@@ -34,8 +34,8 @@ export async function waitFor(tab, what, condition, arg = null, timeoutMs = limi
 
 export const stats = (tab) => tab.evaluate(() => ({ ...Module.murkStats }));
 
-// Passes the start gate with a key (or a click where the key does not arrive), then waits for the first frame, the title picture; a page that
-// reports it could not start fails at once.
+// Passes the start gate with a key (or a click where the key does not arrive), then waits for the
+// first frame, the title picture; a page that reports it could not start fails at once.
 export async function waitForTitle(tab) {
   const gate = await waitFor(
     tab,

@@ -258,16 +258,10 @@ async function runIn(engine, url, check) {
     await offerFile(session, 'drop', 'victory.mrkrec', readFileSync(won));
     const seen = await watchToEnd(session, { speedUp: true });
     checkEnded(check, 'a recording dropped on the game', seen, desktopReplay(won));
-    // WebKit's storage answers no page of the site once a tab has left the game's page (with or
-    // without a replay): there the replays of the second tab above have shown the saves untouched.
-    if (engine === 'webkit') {
-      console.log(`${engine}: the stored saves after the dropped replay cannot be read here`);
-    } else {
-      check(
-        JSON.stringify(await readStoredPair(session)) === JSON.stringify(resaved),
-        'the stored saves are unchanged by the dropped replay',
-      );
-    }
+    check(
+      JSON.stringify(await readStoredPair(session)) === JSON.stringify(resaved),
+      'the stored saves are unchanged by the dropped replay',
+    );
   } catch (error) {
     check(false, 'the replays ran to their end: ' + error.message);
     for (const tab of [session, viewer]) {

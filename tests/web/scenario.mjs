@@ -1,12 +1,14 @@
 // The browser version's play-through, the same in every engine: the title picture, the menu, a new
-// game saved with "W", the page reloaded and the game loaded back to the same tile view, "Q"
-// ending the page, keys arriving as themselves, and a damaged stored save refused as a missing one.
+// game saved with "W", the page reloaded and the game loaded back to the same tile view, left for
+// another page and come back to, "Q" ending the page, keys arriving as themselves, and a damaged
+// stored save refused as a missing one.
 import { join } from 'node:path';
 import {
   canvasDigest,
   newGame,
   pixelsDifferingFrom,
   press,
+  stats,
   tileView,
   waitFor,
   waitForTitle,
@@ -46,6 +48,74 @@ async function checkKeyEvents(session, check) {
   }
 }
 
+// Leaves the game's page for another page of the site, comes back with the back button, and tells
+// whether the page came back as it was left (kept by the browser) rather than started afresh.
+async function awayAndBack(session, url, whileAway = async () => {}) {
+  await session.evaluate(() => (window.murkLeftHere = true));
+  await session.goto(new URL('style.css', url).href);
+  await whileAway();
+  await session.back();
+  return session.evaluate(() => window.murkLeftHere === true);
+}
+
+// "W" in the game's tab: whether it was stored.
+async function storesItsGame(session) {
+  const before = await stats(session);
+  await press(session, 'W');
+  const after = await waitFor(
+    session,
+    'the store',
+    (count) => Module.murkStats.stores + Module.murkStats.failedStores > count && Module.murkStats,
+    before.stores + before.failedStores,
+  ).catch(() => stats(session));
+  return after.stores === before.stores + 1;
+}
+
+// The game in play left for another page of the site and come back to with the back button: the
+// saves stay within reach of every page, and a page kept while another tab saved a game of its own
+// stores nothing over it. (WebKit kept the left page frozen with its last store of the recordings
+// unfinished, which held the site's storage until the browser quit.)
+async function leaveAndComeBack(session, { url, savedPair, check }) {
+  let seenAway = '';
+  const kept = await awayAndBack(session, url, async () => {
+    seenAway = pairDifference(await readStoredPair(session), savedPair);
+  });
+  check(
+    !seenAway,
+    'the page the game was left for reads the stored pair' + (seenAway && ': ' + seenAway),
+  );
+  if (!kept) {
+    await waitForTitle(session);
+    await press(session, 'Space', 'l');
+  }
+  check(
+    await storesItsGame(session),
+    `the game come back to by the back button (${kept ? 'as it was left' : 'afresh'}) is stored`,
+  );
+
+  const keptAgain = await awayAndBack(session, url, async () => {
+    const other = await session.newTab();
+    await other.goto(url);
+    await waitForTitle(other);
+    await press(other, 'Space');
+    await newGame(other);
+    await press(other, 'W');
+    await other.close();
+  });
+  if (keptAgain) {
+    check(
+      !(await storesItsGame(session)) &&
+        (await session.evaluate(() => !document.getElementById('banner').hidden)),
+      'the game kept while another tab saved a new one stores nothing over it, and says so',
+    );
+  } else {
+    console.log(`${session.name}: the game's page was not kept for the back button`);
+  }
+  await session.reload();
+  await waitForTitle(session);
+  await press(session, 'Space', 'l');
+}
+
 // Plays the scenario in an open session; check(ok, what) records each result.
 export async function playScenario(session, { url, titlePicture, shots, check }) {
   await session.goto(url);
@@ -83,6 +153,8 @@ export async function playScenario(session, { url, titlePicture, shots, check })
   const loaded = (await canvasDigest(session, tileView)).sha256 === saved.sha256;
   check(loaded, 'the reloaded page loads the same tile view');
   if (!loaded) await session.screenshot(join(shots, `web-test-${session.name}-loaded.png`));
+
+  await leaveAndComeBack(session, { url, savedPair, check });
 
   await session.press('Q');
   await waitFor(session, 'the ended page', () => !document.getElementById('ended').hidden);

@@ -15,6 +15,12 @@ murk.saves = {
   timeLimitMs: 15000,
 
   connection: null,
+  // The transactions not yet settled, which a page frozen for the back button must give up.
+  writing: new Set(),
+  // Whether the connection was given up while the page was frozen, to be taken up again if shown.
+  suspended: false,
+  // Settles once a page shown again has taken storage up again.
+  resuming: Promise.resolve(),
   // Why storage cannot be used for the rest of the visit ('' while it can): it could not be read,
   // or another tab has taken the game over. Nothing is ever stored while this is set.
   unusable: '',
@@ -23,6 +29,10 @@ murk.saves = {
   persisted: false,
 
   path: (name) => murk.home + '/' + name,
+
+  // Whether two files' bytes (or their absence) are the same.
+  sameBytes: (a, b) =>
+    a === b || (!!a && !!b && a.length === b.length && a.every((byte, at) => byte === b[at])),
 
   // Opens the database, making its store as the earlier pages did when it is new.
   open() {
@@ -51,25 +61,9 @@ murk.saves = {
   async read() {
     try {
       murk.saves.connection = await murk.saves.withinTimeLimit(murk.saves.open());
-      const names = [...murk.saves.pair, ...murk.saves.recordings];
-      const transaction = murk.saves.connection.transaction(murk.saves.store, 'readonly');
-      const store = transaction.objectStore(murk.saves.store);
-      const reads = names.map(
-        (name) =>
-          new Promise((resolve, reject) => {
-            const request = store.get(murk.saves.path(name));
-            request.onsuccess = () => resolve({ name, entry: request.result });
-            request.onerror = () => reject(request.error);
-          }),
+      murk.saves.stored = await murk.saves.withinTimeLimit(
+        murk.saves.readStored([...murk.saves.pair, ...murk.saves.recordings]),
       );
-      for (const read of await murk.saves.withinTimeLimit(Promise.all(reads))) {
-        // Earlier pages stored some files as other views of the bytes (Int8Array).
-        const contents = read.entry && read.entry.contents;
-        if (ArrayBuffer.isView(contents)) {
-          const bytes = new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength);
-          murk.saves.stored.set(read.name, bytes);
-        }
-      }
     } catch (error) {
       murk.saves.giveUp(
         'Saved games cannot be reached in this browser window, so this game cannot be saved or ' +
@@ -78,6 +72,32 @@ murk.saves = {
           ').',
       );
     }
+  },
+
+  // The named files storage holds, as a Map of name to bytes.
+  async readStored(names) {
+    const transaction = murk.saves.connection.transaction(murk.saves.store, 'readonly');
+    const store = transaction.objectStore(murk.saves.store);
+    const reads = names.map(
+      (name) =>
+        new Promise((resolve, reject) => {
+          const request = store.get(murk.saves.path(name));
+          request.onsuccess = () => resolve({ name, entry: request.result });
+          request.onerror = () => reject(request.error);
+        }),
+    );
+    const files = new Map();
+    for (const read of await Promise.all(reads)) {
+      // Earlier pages stored some files as other views of the bytes (Int8Array).
+      const contents = read.entry && read.entry.contents;
+      if (ArrayBuffer.isView(contents)) {
+        files.set(
+          read.name,
+          new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength),
+        );
+      }
+    }
+    return files;
   },
 
   // A browser that neither answers nor fails must not leave the page loading for ever.
@@ -115,15 +135,18 @@ murk.saves = {
   write(records) {
     return new Promise((resolve) => {
       let settled = false;
+      let transaction = null;
       const settle = (ok) => {
         if (settled) return;
         settled = true;
         clearTimeout(timer);
+        murk.saves.writing.delete(transaction);
         resolve(ok);
       };
       const timer = setTimeout(() => settle(false), murk.saves.timeLimitMs);
       try {
-        const transaction = murk.saves.connection.transaction(murk.saves.store, 'readwrite');
+        transaction = murk.saves.connection.transaction(murk.saves.store, 'readwrite');
+        murk.saves.writing.add(transaction);
         transaction.oncomplete = () => settle(true);
         transaction.onerror = (event) => {
           event.preventDefault();
@@ -146,6 +169,7 @@ murk.saves = {
   async keepPair() {
     // A replay's saves stay in its own folder, as its recorded game found them kept.
     if (murk.replay.source) return true;
+    await murk.saves.resuming;
     const records = murk.saves.readFiles(murk.saves.pair);
     // Half a pair is never stored: a level without its character (or the reverse) would load as
     // a game that never was.
@@ -174,6 +198,58 @@ murk.saves = {
     if (murk.saves.unusable || !murk.saves.connection) return;
     const records = murk.saves.readFiles(murk.saves.recordings);
     if (records.size) murk.saves.write(records);
+  },
+
+  // A page kept for the back button is frozen as it stands, and WebKit then holds its unfinished
+  // transactions open until the browser quits, so that no other page of the site can read or store
+  // the saves: such a page abandons its writes (a save among them counts as failed) and closes its
+  // connection before it is frozen.
+  suspend() {
+    if (!murk.saves.connection) return;
+    murk.saves.writing.forEach((transaction) => {
+      try {
+        transaction.abort();
+      } catch {
+        // Already finished: nothing is left to give up.
+      }
+    });
+    murk.saves.connection.close();
+    murk.saves.connection = null;
+    murk.saves.suspended = true;
+  },
+
+  // The page shown again: once the tab holds its lock again (lockTaken, a promise of whether it
+  // does), storage is taken up again and the recordings kept as they now stand. A save asked for
+  // meanwhile waits for this.
+  resume(lockTaken) {
+    if (!murk.saves.suspended) return;
+    murk.saves.suspended = false;
+    murk.saves.resuming = murk.saves.takeUpAgain(lockTaken);
+  },
+
+  async takeUpAgain(lockTaken) {
+    if (!(await lockTaken) || murk.saves.unusable) return;
+    try {
+      murk.saves.connection = await murk.saves.withinTimeLimit(murk.saves.open());
+      // A game saved by another page meanwhile must not be stored over with this one.
+      const pair = await murk.saves.withinTimeLimit(murk.saves.readStored(murk.saves.pair));
+      if (
+        !murk.saves.pair.every((name) =>
+          murk.saves.sameBytes(pair.get(name), murk.saves.stored.get(name)),
+        )
+      ) {
+        murk.tab.lost();
+        return;
+      }
+      murk.saves.keepRecordings();
+    } catch (error) {
+      murk.saves.giveUp(
+        'Saved games cannot be reached in this browser window any more, so this game cannot be ' +
+          'saved or loaded here (' +
+          murk.reason(error) +
+          ').',
+      );
+    }
   },
 
   // Asks the browser to keep the site's storage under pressure, once a save has been stored.

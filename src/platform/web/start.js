@@ -6,7 +6,16 @@
 document.addEventListener('visibilitychange', () => {
   if (document.visibilityState === 'hidden') murk.saves.keepRecordings();
 });
-window.addEventListener('pagehide', () => murk.saves.keepRecordings());
+// A page the browser keeps for the back button gives up its storage and its lock while away.
+window.addEventListener('pagehide', (event) => {
+  if (event.persisted) {
+    murk.saves.suspend();
+    murk.tab.putAway();
+  } else murk.saves.keepRecordings();
+});
+window.addEventListener('pageshow', (event) => {
+  if (event.persisted) murk.saves.resume(murk.tab.takeBack());
+});
 
 Module['murkStats'] = murk.stats;
 // The page's start gesture allows sound; the game itself starts once the page has had it

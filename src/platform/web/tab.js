@@ -3,6 +3,10 @@
 
 murk.tab = {
   lockName: 'murkhollow-saves',
+  // Lets go of the lock while this tab holds it.
+  letGo: null,
+  // Whether the lock was let go as the page was put away for the back button.
+  away: false,
 
   // Resolves once this tab may read and store the player's files: at once where the browser has
   // no locks or refuses them, otherwise once it holds the lock, which may wait for the player to
@@ -43,10 +47,56 @@ murk.tab = {
       .catch(murk.tab.lost);
   },
 
-  // A lock is held until the promise its holder returns settles: this one never does.
-  hold: () => new Promise(() => {}),
+  // A lock is held until the promise its holder returns settles: this one settles only when the
+  // page is put away.
+  hold: () =>
+    new Promise((resolve) => {
+      murk.tab.letGo = resolve;
+    }),
 
+  // A page kept for the back button lets go of the lock while it is away: WebKit takes it from a
+  // frozen page all the same, which would read as another tab taking the game, and another tab may
+  // then open the game.
+  putAway() {
+    if (!murk.tab.letGo) return;
+    murk.tab.away = true;
+    murk.tab.letGo();
+    murk.tab.letGo = null;
+  },
+
+  // The page shown again: resolves true once it holds the lock again, or false, with the tab no
+  // longer storing, when another tab has opened the game meanwhile.
+  takeBack() {
+    if (!murk.tab.away) return Promise.resolve(true);
+    return new Promise((resolve) => {
+      let holding = false;
+      navigator.locks
+        .request(murk.tab.lockName, { ifAvailable: true }, (lock) => {
+          if (!lock) {
+            murk.tab.away = false;
+            murk.tab.lost();
+            resolve(false);
+            return undefined;
+          }
+          holding = true;
+          murk.tab.away = false;
+          resolve(true);
+          return murk.tab.hold();
+        })
+        .catch(() => {
+          // As in claim(): taken once held, or refused before it was ever granted.
+          if (holding) murk.tab.lost();
+          else {
+            murk.tab.away = false;
+            resolve(true);
+          }
+        });
+    });
+  },
+
+  // The lock taken by another tab; a lock let go or taken while the page is away is no loss.
   lost() {
+    if (murk.tab.away) return;
     murk.saves.giveUp(
       'Murkhollow has been opened in another tab, so this tab no longer saves. Reload it to play ' +
         'here.',
