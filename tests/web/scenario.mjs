@@ -108,10 +108,10 @@ async function leaveAndComeBack(session, { url, savedPair, check }) {
         (await session.evaluate(() => !document.getElementById('banner').hidden)),
       'the game kept while another tab saved a new one stores nothing over it, and says so',
     );
+    await session.reload();
   } else {
     console.log(`${session.name}: the game's page was not kept for the back button`);
   }
-  await session.reload();
   await waitForTitle(session);
   await press(session, 'Space', 'l');
 }
