@@ -50,6 +50,24 @@ const songsKept = async () => {
   return kept.every(Boolean) && songs;
 };
 
+// What the worker keeps and which worker holds the page, said when songs are not kept.
+const keepingState = async () => {
+  const controller = navigator.serviceWorker.controller;
+  const build =
+    controller &&
+    (await new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = (event) => resolve(event.data);
+      controller.postMessage('build', [channel.port2]);
+      setTimeout(() => resolve('no answer'), 2000);
+    }));
+  const songs = performance
+    .getEntriesByType('resource')
+    .filter((entry) => /\.ogg\?v=/.test(entry.name))
+    .map((entry) => `${new URL(entry.name).pathname} ${entry.responseStatus}`);
+  return { page: Module.murkBuild, worker: build, caches: await caches.keys(), songs };
+};
+
 // The song the game asked for last, once the page has it, with the status it arrived with.
 const songArrived = () => {
   const song = `/sounds/${Module.murkStats.song}.ogg?v=${Module.murkBuild}`;
@@ -267,7 +285,10 @@ try {
       oldId,
     ).catch(() => false);
     check(gone, "the old build's files are no longer kept");
-    const songs = await until(session, 'the songs to be kept', songsKept).catch(() => []);
+    const songs = await until(session, 'the songs to be kept', songsKept).catch(async () => {
+      console.log('offline:   ' + JSON.stringify(await session.evaluate(keepingState)));
+      return [];
+    });
     check(songs.length > 0, `the new build's songs are kept as they play (${songs.length})`);
     await goOffline(session);
     await session.reload();
