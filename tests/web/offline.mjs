@@ -40,14 +40,16 @@ const buildKept = async () =>
   !!navigator.serviceWorker.controller &&
   !!(await caches.match(`index.html?v=${Module.murkBuild}`));
 
-// The songs the page fetched, once every one of them is kept.
+// The songs the page fetched, once the song the game asked for last is among them and every one of
+// them is kept. (A song still on its way is not listed yet.)
 const songsKept = async () => {
   const songs = performance
     .getEntriesByType('resource')
     .map((entry) => entry.name)
     .filter((name) => /\.ogg\?v=/.test(name));
+  const current = `/sounds/${Module.murkStats.song}.ogg?`;
   const kept = await Promise.all(songs.map((song) => caches.match(song)));
-  return kept.every(Boolean) && songs;
+  return songs.some((song) => song.includes(current)) && kept.every(Boolean) && songs;
 };
 
 // What the worker keeps and which worker holds the page, said when songs are not kept.
@@ -180,6 +182,7 @@ async function firstVisit(profile, url) {
     await press(session, 'Space');
     await newGame(session);
     await until(session, 'the build to be kept', buildKept);
+    // The title's song and the first level's at least.
     const songs = await until(session, 'the songs to be kept', songsKept).catch(() => []);
     check(songs.length >= 2, `the visit's songs are kept (${songs.length})`);
     await checkManifest(session);
