@@ -73,7 +73,9 @@ async function storesFailThenWork(tab, check) {
     const before = await readStoredPair(tab);
     const acts = await faultActs(tab);
     await armFault(tab, fault);
-    await press(tab, 'ArrowRight', 'ArrowDown', 's', 'W');
+    // Steps every way, so that some step is taken (a step into a wall takes no turn) and the
+    // game to save differs from the stored one.
+    await press(tab, 'ArrowRight', 'ArrowDown', 'ArrowLeft', 'ArrowUp', 'W');
     const failed = await stats(tab);
     check(
       (await faultActs(tab)) > acts && failed.failedStores === n + 1 && failed.stores === n + 1,
