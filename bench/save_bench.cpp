@@ -9,7 +9,7 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "dungeon/generator.h"
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 
 namespace {
 

@@ -24,10 +24,10 @@ foreach(part ${WEB_RUNTIME_PARTS})
   list(APPEND WEB_RUNTIME ${file})
   list(APPEND WEB_RUNTIME_OPTIONS "SHELL:--pre-js ${file}")
 endforeach()
-# The shell's calls made by the page alone (the shown text, unsaved progress, the file buttons),
-# built into the browser's program beside its entry.
-file(GLOB BROWSER_SHELL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/shell/browser_*.cpp)
-add_executable(murkhollow ${PROJECT_SOURCE_DIR}/src/shell/main.cpp ${BROWSER_SHELL_SOURCES}
+# The calls made by the page alone (the shown text, unsaved progress, the file buttons, the
+# replay's voice), built into the browser's program beside its entry.
+file(GLOB PAGE_CALL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/page/*.cpp)
+add_executable(murkhollow ${PROJECT_SOURCE_DIR}/src/app/main.cpp ${PAGE_CALL_SOURCES}
                ${WEB_BACKEND_SOURCES})
 target_include_directories(murkhollow PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(murkhollow PRIVATE murkhollow_game)

@@ -15,7 +15,7 @@
 #include "shell/commands.h"
 #include "shell/end_screens.h"
 #include "shell/level_change.h"
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 #include "views/character_improvement.h"
 #include "views/full_map.h"
 #include "views/inventory_screen.h"

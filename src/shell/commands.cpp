@@ -11,7 +11,7 @@
 #include "presentation/screen.h"
 #include "shell/end_screens.h"
 #include "shell/level_change.h"
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 #include "views/character_sheet.h"
 #include "views/tile_view.h"
 

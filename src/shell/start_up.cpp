@@ -16,7 +16,7 @@
 #include "shell/end_screens.h"
 #include "shell/level_change.h"
 #include "shell/main_menu.h"
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 #include "shell/shutdown.h"
 #include "views/character_generation.h"
 #include "views/missile_flight.h"

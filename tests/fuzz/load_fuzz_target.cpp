@@ -13,8 +13,8 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "dungeon/generator.h"
-#include "shell/save_checks.h"
-#include "shell/save_load.h"
+#include "saves/save_checks.h"
+#include "saves/save_load.h"
 
 namespace {
 

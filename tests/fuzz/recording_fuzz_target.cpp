@@ -14,8 +14,8 @@
 #include "core/records.h"
 #include "platform/headless/headless.h"
 #include "presentation/messages.h"
-#include "shell/recording_format.h"
-#include "shell/replay.h"
+#include "recording/recording_format.h"
+#include "recording/replay.h"
 #include "shell/start_up.h"
 
 namespace {

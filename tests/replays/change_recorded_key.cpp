@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "presentation/movement_keys.h"
-#include "shell/recording_format.h"
-#include "shell/replay.h"
+#include "recording/recording_format.h"
+#include "recording/replay.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "soak_invariants.h"
 
 #include "core/records.h"
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "presentation/screen.h"
 #include "presentation/tile_sheets.h"
 #include "shell/end_screens.h"
-#include "shell/recorder.h"
+#include "recording/recorder.h"
 #include "shell/start_up.h"
 #include "soak_invariants.h"
 #include "soak_plans.h"

@@ -10,12 +10,12 @@
 #include "core/program_end.h"
 #include "game_version.h"
 #include "platform/platform.h"
-#include "shell/options.h"
-#include "shell/recorder.h"
-#include "shell/recording_format.h"
-#include "shell/replay.h"
-#include "shell/save_load.h"
-#include "shell/save_transfer_commands.h"
+#include "app/options.h"
+#include "recording/recorder.h"
+#include "recording/recording_format.h"
+#include "recording/replay.h"
+#include "saves/save_load.h"
+#include "app/save_transfer_commands.h"
 #include "shell/start_up.h"
 
 namespace {

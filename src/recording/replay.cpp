@@ -1,5 +1,5 @@
 // The replay: a stand-in keyboard that answers the game from a recording, and the --replay run.
-#include "shell/replay.h"
+#include "recording/replay.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include "core/treasures.h"
 #include "platform/platform.h"
 #include "presentation/key_source.h"
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 #include "shell/start_up.h"
 
 namespace {

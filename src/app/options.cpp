@@ -1,5 +1,5 @@
 // Reading the command line into options, refusing anything it does not know.
-#include "shell/options.h"
+#include "app/options.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -18,8 +18,8 @@
 #include "core/records.h"
 #include "presentation/messages.h"
 #include "saved_game.h"
-#include "shell/save_files.h"
-#include "shell/save_load.h"
+#include "saves/save_files.h"
+#include "saves/save_load.h"
 #include "support/fixtures.h"
 #include "support/temp_folder.h"
 

@@ -1,5 +1,5 @@
 // The file calls a save makes, in one replaceable table, and the whole-file steps built on them.
-#include "shell/save_files.h"
+#include "saves/save_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/records.h"
-#include "shell/save_load.h"
-#include "shell/save_transfer.h"
+#include "saves/save_load.h"
+#include "saves/save_transfer.h"
 
 namespace {
 

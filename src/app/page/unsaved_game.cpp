@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/records.h"
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 
 // 1 while the running records differ from the saved pair that a load would bring back (or no
 // such pair exists), 0 while they are the same bytes: just saved, or just loaded and not moved

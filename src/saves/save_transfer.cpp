@@ -1,12 +1,12 @@
 // Packing a saved game into one .mrksave file and reading one back, with the player's reason for
 // every file refused.
-#include "shell/save_transfer.h"
+#include "saves/save_transfer.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "shell/recording_format.h"
-#include "shell/save_checks.h"
+#include "recording/recording_format.h"
+#include "saves/save_checks.h"
 
 namespace {
 

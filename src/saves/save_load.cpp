@@ -1,6 +1,6 @@
 // Saving through temporary files and renames that a crash cannot leave half done, the recovery
 // that settles a save cut short, and loading into scratch records checked before use.
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 
 #include <cstring>
 #include <memory>
@@ -8,8 +8,8 @@
 #include "dungeon/generator.h"
 #include "platform/platform.h"
 #include "presentation/messages.h"
-#include "shell/save_checks.h"
-#include "shell/save_files.h"
+#include "saves/save_checks.h"
+#include "saves/save_files.h"
 
 namespace {
 

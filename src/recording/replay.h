@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/recording_format.h"
+#include "recording/recording_format.h"
 
 // Reads a recording file; false with a one-line reason when it cannot be played.
 bool ReadRecording(const std::string& path, Recording& recording, std::string& error);

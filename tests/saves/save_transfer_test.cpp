@@ -1,6 +1,6 @@
 // Moving the saved game out to one .mrksave file and back: the file's layout, the round trip, the
 // shared table of bad files, refused exports, and the question before a saved game is replaced.
-#include "shell/save_transfer.h"
+#include "saves/save_transfer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 
 #include "core/records.h"
 #include "saved_game.h"
-#include "shell/save_files.h"
-#include "shell/save_load.h"
-#include "shell/save_transfer_commands.h"
+#include "saves/save_files.h"
+#include "saves/save_load.h"
+#include "app/save_transfer_commands.h"
 #include "support/fixtures.h"
 #include "support/temp_folder.h"
 

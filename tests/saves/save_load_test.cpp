@@ -1,5 +1,5 @@
 // Saving and loading: exact round trips, refused files that leave the game untouched, failed saves.
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,5 +1,5 @@
 // The recorder: a stand-in keyboard that passes every call on and appends what the game got.
-#include "shell/recorder.h"
+#include "recording/recorder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include "core/records.h"
 #include "game_version.h"
 #include "presentation/key_source.h"
-#include "shell/recording_format.h"
-#include "shell/save_load.h"
+#include "recording/recording_format.h"
+#include "saves/save_load.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The checks a saved pair of records must pass before the game will load it: every code, flag,
 // coordinate and count in its range, and nothing in the grids' unused row and column.
-#include "shell/save_checks.h"
+#include "saves/save_checks.h"
 
 #include <cstring>
 

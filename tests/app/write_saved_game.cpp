@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/records.h"
-#include "shell/save_load.h"
-#include "shell/saved_game.h"
+#include "saves/save_load.h"
+#include "saves/saved_game.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 || std::strlen(argv[1]) > 20) {

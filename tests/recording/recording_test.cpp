@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/options.h"
-#include "shell/recording_format.h"
+#include "app/options.h"
+#include "recording/recording_format.h"
 
 namespace {
 

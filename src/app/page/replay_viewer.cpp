@@ -2,7 +2,7 @@
 // where the desktop prints them (murk.replay in src/platform/web/replay.js).
 #include <emscripten.h>
 
-#include "shell/replay.h"
+#include "recording/replay.h"
 
 namespace {
 

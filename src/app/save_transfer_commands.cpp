@@ -1,6 +1,6 @@
 // The --export-save and --import-save commands: reading and writing the player's file, the
 // question before a saved game is replaced, and a line for every outcome.
-#include "shell/save_transfer_commands.h"
+#include "app/save_transfer_commands.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/records.h"
-#include "shell/save_files.h"
-#include "shell/save_load.h"
-#include "shell/save_transfer.h"
+#include "saves/save_files.h"
+#include "saves/save_load.h"
+#include "saves/save_transfer.h"
 
 namespace {
 

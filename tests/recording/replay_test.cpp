@@ -1,6 +1,6 @@
 // Recording a game and replaying it in the same program: same keys between the same waits, the
 // same records, and a tampered or cut recording found out.
-#include "shell/replay.h"
+#include "recording/replay.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include "core/records.h"
 #include "platform/headless/headless.h"
 #include "presentation/movement_keys.h"
-#include "shell/recorder.h"
-#include "shell/recording_format.h"
-#include "shell/save_load.h"
+#include "recording/recorder.h"
+#include "recording/recording_format.h"
+#include "saves/save_load.h"
 #include "shell/start_up.h"
 #include "support/fixtures.h"
 #include "support/scenario.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/records.h"
-#include "shell/save_checks.h"
+#include "saves/save_checks.h"
 
 constexpr const char* kLevelFile = "mrklvl.dat";
 constexpr const char* kCharacterFile = "mrkply.dat";
