@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/options.h"
+#include "app/replay_run.h"
+#include "app/save_transfer_commands.h"
 #include "core/program_end.h"
 #include "game_version.h"
 #include "platform/platform.h"
-#include "app/options.h"
 #include "recording/recorder.h"
 #include "recording/recording_format.h"
-#include "recording/replay.h"
 #include "saves/save_load.h"
-#include "app/save_transfer_commands.h"
 #include "shell/start_up.h"
 
 namespace {

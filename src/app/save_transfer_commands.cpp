@@ -18,13 +18,9 @@
 #include "saves/save_files.h"
 #include "saves/save_load.h"
 #include "saves/save_transfer.h"
+#include "saves/scratch_game.h"
 
 namespace {
-
-struct ScratchGame {
-  std::unique_ptr<Level> level = std::make_unique<Level>();
-  std::unique_ptr<Character> hero = std::make_unique<Character>();
-};
 
 std::string Describe(const ScratchGame& game) { return DescribeSavedGame(*game.level, *game.hero); }
 

@@ -1,19 +1,15 @@
-// Playing a recorded game back: headless as fast as it goes, or in the window at a readable pace.
+// Playing a recorded game back: a stand-in keyboard that answers the game from a recording,
+// headless as fast as it goes or in the window at a readable pace, and where it parts from it.
 #pragma once
 
 #include <string>
 
 #include "recording/recording_format.h"
 
-// Reads a recording file; false with a one-line reason when it cannot be played.
-bool ReadRecording(const std::string& path, Recording& recording, std::string& error);
-
-// The program's first steps as the recording's start had them, the recording in place of the
-// keyboard, in a folder of the replay's own that holds the save files the recording found (so a
-// recorded "W" never writes the game's folder); RunFromTitle goes on from there. False with a
-// one-line reason when that folder cannot be made. In the window the viewer paces the keys: "+"
-// and "-" change the speed, space pauses, "." steps one key, Esc ends the replay.
-bool StartReplayedProgram(const Recording& recording, bool window, std::string& error);
+// Puts the recording in place of the keyboard, from its first event. In the window the viewer
+// paces the keys: "+" and "-" change the speed, space pauses, "." steps one key, Esc ends the
+// replay.
+void StartReplay(const Recording& recording, bool window);
 
 struct ReplayResult {
   long keys = 0;
@@ -46,11 +42,11 @@ struct ReplayViewer {
 
 void SetReplayViewer(const ReplayViewer& viewer);
 
-// At the program's end: takes the recording away from the keyboard, leaves and deletes the
-// replay's folder, and tells how the game ended and whether it went as recorded.
-ReplayResult FinishReplay();
+// Tells the viewer the pace, as the replay in the window starts.
+void ShowReplayPace();
 
-// The whole program for --replay. Headless, prints how the game ended and, with check, ends with
-// status 1 when the replay parted from the recording. A file that cannot be played ends it with
-// status 2 and one line on standard error.
-[[noreturn]] void RunReplay(const std::string& file, bool window, bool check);
+const ReplayViewer& CurrentReplayViewer();
+
+// Takes the recording away from the keyboard and tells how the game ended and whether it went as
+// recorded.
+ReplayResult StopReplay();

@@ -10,6 +10,7 @@
 #include "presentation/messages.h"
 #include "saves/save_checks.h"
 #include "saves/save_files.h"
+#include "saves/scratch_game.h"
 
 namespace {
 
@@ -95,12 +96,11 @@ bool ReadSaveFiles() {
   // A character file still waiting under its new name means the pair in place is half of a save.
   if (FileExists(kCharacterTemporary)) return false;
   // Scratch copies: the running game is only touched once both files have passed the checks.
-  auto savedLevel = std::make_unique<Level>();
-  auto savedHero = std::make_unique<Character>();
-  if (!ReadCheckedPair(kCharacterFile, *savedLevel, *savedHero)) return false;
+  ScratchGame saved;
+  if (!ReadCheckedPair(kCharacterFile, *saved.level, *saved.hero)) return false;
   ResetLevel();
-  std::memcpy(&level, savedLevel.get(), sizeof(Level));
-  std::memcpy(&hero, savedHero.get(), sizeof(Character));
+  std::memcpy(&level, saved.level.get(), sizeof(Level));
+  std::memcpy(&hero, saved.hero.get(), sizeof(Character));
   return true;
 }
 

@@ -9,9 +9,9 @@
 #include "presentation/colours.h"
 #include "presentation/messages.h"
 #include "presentation/screen.h"
+#include "saves/save_load.h"
 #include "shell/end_screens.h"
 #include "shell/level_change.h"
-#include "saves/save_load.h"
 #include "views/character_sheet.h"
 #include "views/tile_view.h"
 

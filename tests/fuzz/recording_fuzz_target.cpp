@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/replay_run.h"
 #include "core/modes.h"
 #include "core/program_end.h"
 #include "core/records.h"
 #include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "recording/recording_format.h"
-#include "recording/replay.h"
 #include "shell/start_up.h"
 
 namespace {

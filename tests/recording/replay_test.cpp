@@ -1,7 +1,5 @@
 // Recording a game and replaying it in the same program: same keys between the same waits, the
 // same records, and a tampered or cut recording found out.
-#include "recording/replay.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/replay_run.h"
 #include "core/records.h"
 #include "platform/headless/headless.h"
 #include "presentation/movement_keys.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "app/replay_run.h"
 #include "presentation/movement_keys.h"
 #include "recording/recording_format.h"
-#include "recording/replay.h"
 
 namespace {
 

@@ -149,7 +149,7 @@ bool Recover() {
 }
 
 // Three games that differ in both files, so a pair mixed from two of them shows.
-SavedCopy MakeGame(int n) {
+ScratchGame MakeGame(int n) {
   StartTestAfresh();
   BuildGame();
   level.depth = 6 + n;
@@ -210,32 +210,32 @@ class SaveCutsTest : public GameTest {
   }
 
   TempFolder folder;
-  std::vector<SavedCopy> games;
+  std::vector<ScratchGame> games;
 };
 
 // What lies on the disk before the save of game 2 that is cut.
 struct Start {
   const char* what;
-  void (*lay)(const std::vector<SavedCopy>& games);
+  void (*lay)(const std::vector<ScratchGame>& games);
   int oldGame;  // the game that must load when the cut save is not finished; -1 for none
 };
 
 const Start kStarts[] = {
     {"an earlier save",
-     [](const std::vector<SavedCopy>& games) {
+     [](const std::vector<ScratchGame>& games) {
        PutGame(games[0]);
        ASSERT_TRUE(WriteSaveFiles());
      },
      0},
     {"an earlier save that failed after its first rename",
-     [](const std::vector<SavedCopy>& games) {
+     [](const std::vector<ScratchGame>& games) {
        PutGame(games[0]);
        ASSERT_TRUE(WriteSaveFiles());
        WriteRecord(kLevelFile, games[1].level.get(), sizeof(Level));
        WriteRecord(kCharacterTemporary, games[1].hero.get(), sizeof(Character));
      },
      1},
-    {"no earlier save", [](const std::vector<SavedCopy>&) {}, -1},
+    {"no earlier save", [](const std::vector<ScratchGame>&) {}, -1},
 };
 
 TEST_F(SaveCutsTest, ASaveCutAtAnyCallLeavesTheOldGameOrTheNewOne) {

@@ -42,7 +42,7 @@ class SaveLoadTest : public GameTest {
 };
 
 TEST_F(SaveLoadTest, SaveThenLoadGivesBackBothRecordsByteForByte) {
-  const SavedCopy saved = CopyOfGame();
+  const ScratchGame saved = CopyOfGame();
   ASSERT_TRUE(WriteSaveFiles());
   EXPECT_EQ(std::filesystem::file_size(kLevelFile), 1213844u);
   EXPECT_EQ(std::filesystem::file_size(kCharacterFile), 2764u);
@@ -99,7 +99,7 @@ TEST_F(SaveLoadTest, BadFilesAreRefusedAndTheGameIsUntouched) {
     WriteFile(kCharacterFile, goodHero);
     c.spoil();
     ScribbleOverGame();
-    const SavedCopy before = CopyOfGame();
+    const ScratchGame before = CopyOfGame();
     EXPECT_FALSE(LoadGame()) << c.what;
     EXPECT_TRUE(GameEquals(before)) << c.what;
   }
@@ -211,14 +211,14 @@ TEST_F(SaveLoadTest, EveryCheckedFieldOutOfRangeIsRefused) {
       all.push_back({grid.first, [spoilCell, cell](Level& l, Character&) { spoilCell(l, cell); }});
     }
   }
-  const SavedCopy good = CopyOfGame();
+  const ScratchGame good = CopyOfGame();
   for (const Case& c : all) {
     std::memcpy(&level, good.level.get(), sizeof(Level));
     std::memcpy(&hero, good.hero.get(), sizeof(Character));
     c.spoil(level, hero);
     ASSERT_TRUE(WriteSaveFiles()) << c.what;
     ScribbleOverGame();
-    const SavedCopy before = CopyOfGame();
+    const ScratchGame before = CopyOfGame();
     EXPECT_FALSE(LoadGame()) << c.what;
     EXPECT_TRUE(GameEquals(before)) << c.what;
   }
@@ -226,7 +226,7 @@ TEST_F(SaveLoadTest, EveryCheckedFieldOutOfRangeIsRefused) {
 
 TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldSaveLoadable) {
   ASSERT_TRUE(WriteSaveFiles());
-  const SavedCopy saved = CopyOfGame();
+  const ScratchGame saved = CopyOfGame();
   hero.hp = 99;
 
   // A folder in the way of the temporary file: the save cannot even start.

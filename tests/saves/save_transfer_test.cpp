@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "app/save_transfer_commands.h"
 #include "core/records.h"
 #include "saved_game.h"
 #include "saves/save_files.h"
 #include "saves/save_load.h"
-#include "app/save_transfer_commands.h"
 #include "support/fixtures.h"
 #include "support/temp_folder.h"
 
@@ -198,18 +198,18 @@ class SaveTransferTest : public GameTest {
   }
 
   // Makes game the folder's saved game, written by the game itself.
-  static void StoreGame(const SavedCopy& game) {
+  static void StoreGame(const ScratchGame& game) {
     std::filesystem::remove(kCharacterTemporary);
     PutGame(game);
     ASSERT_TRUE(WriteSaveFiles());
   }
 
-  static std::vector<uint8_t> TransferBytesOf(const SavedCopy& game) {
+  static std::vector<uint8_t> TransferBytesOf(const ScratchGame& game) {
     return SaveTransferBytes(*game.level, *game.hero);
   }
 
   // Whether the folder's two save files hold game, byte for byte.
-  static bool StoredFilesHold(const SavedCopy& game) {
+  static bool StoredFilesHold(const ScratchGame& game) {
     const std::vector<uint8_t> levelFile = FileBytes(kLevelFile);
     const std::vector<uint8_t> characterFile = FileBytes(kCharacterFile);
     return levelFile.size() == sizeof(Level) && characterFile.size() == sizeof(Character) &&
@@ -218,8 +218,8 @@ class SaveTransferTest : public GameTest {
   }
 
   TempFolder folder;
-  SavedCopy stored;
-  SavedCopy other;
+  ScratchGame stored;
+  ScratchGame other;
 };
 
 // The browser reads and writes these same bytes, so the layout is pinned to the byte.

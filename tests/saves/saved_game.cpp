@@ -47,19 +47,19 @@ void BuildGame() {
   hero.foundRedOrb = 1;
 }
 
-SavedCopy CopyOfGame() {
-  SavedCopy copy;
+ScratchGame CopyOfGame() {
+  ScratchGame copy;
   std::memcpy(copy.level.get(), &level, sizeof(Level));
   std::memcpy(copy.hero.get(), &hero, sizeof(Character));
   return copy;
 }
 
-void PutGame(const SavedCopy& copy) {
+void PutGame(const ScratchGame& copy) {
   std::memcpy(&level, copy.level.get(), sizeof(Level));
   std::memcpy(&hero, copy.hero.get(), sizeof(Character));
 }
 
-bool GameEquals(const SavedCopy& copy) {
+bool GameEquals(const ScratchGame& copy) {
   return std::memcmp(copy.level.get(), &level, sizeof(Level)) == 0 &&
          std::memcmp(copy.hero.get(), &hero, sizeof(Character)) == 0;
 }

@@ -6,20 +6,16 @@
 #include <vector>
 
 #include "core/records.h"
+#include "saves/scratch_game.h"
 
 // A small but complete game: a room, an item, a trap, a monster with a trail, some noise.
 void BuildGame();
 
-struct SavedCopy {
-  std::unique_ptr<Level> level = std::make_unique<Level>();
-  std::unique_ptr<Character> hero = std::make_unique<Character>();
-};
-
-SavedCopy CopyOfGame();
+ScratchGame CopyOfGame();
 // Makes the copy the running game.
-void PutGame(const SavedCopy& copy);
+void PutGame(const ScratchGame& copy);
 // Whether the running game is the copy, byte for byte.
-bool GameEquals(const SavedCopy& copy);
+bool GameEquals(const ScratchGame& copy);
 
 std::vector<char> ReadFile(const char* path);
 void WriteFile(const char* path, const std::vector<char>& bytes);

@@ -2,6 +2,8 @@
 // file, and a chosen file checked, described and made the saved game.
 // Each is a plain call on bytes and files that never waits, so the page may make it while the
 // game sits waiting for a key.
+#include "saves/save_transfer.h"
+
 #include <emscripten.h>
 
 #include <cstring>
@@ -12,14 +14,9 @@
 
 #include "core/records.h"
 #include "saves/save_load.h"
-#include "saves/save_transfer.h"
+#include "saves/scratch_game.h"
 
 namespace {
-
-struct ScratchGame {
-  std::unique_ptr<Level> level = std::make_unique<Level>();
-  std::unique_ptr<Character> hero = std::make_unique<Character>();
-};
 
 // The bytes of the file the page hands over or takes away, and the last sentence handed back:
 // the page copies each out before its next call.
