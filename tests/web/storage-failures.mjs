@@ -43,7 +43,12 @@ IDBObjectStore.prototype.put = function (...args) {
     const until = performance.now() + window.murkStallMs;
     const store = this;
     const keepBusy = () => {
-      if (performance.now() < until) store.get('murk-stall').onsuccess = keepBusy;
+      if (performance.now() > until) return;
+      try {
+        store.get('murk-stall').onsuccess = keepBusy;
+      } catch {
+        // Aborted meanwhile (WebKit may still deliver the last success): the stall is over.
+      }
     };
     keepBusy();
   }
