@@ -18,8 +18,8 @@ const scrollingKeys = [
 ];
 
 // Shows the prompt and resolves on the player's first gesture outside the page's own controls (a
-// tap on the touch controls counts), which hides the prompt and unlocks the game's sound. The prompt shows only from here on, so a
-// click that the page could not yet take is never invited.
+// tap on the touch controls counts), which hides the prompt and unlocks the game's sound. The
+// prompt shows only from here on, so a click that the page could not yet take is never invited.
 export function waitForStartGesture(prompt) {
   return new Promise((resolve) => {
     const pass = (event) => {

@@ -1,7 +1,7 @@
 // The page's buttons for the player's files: the saved game downloaded as one .mrksave file or
 // loaded from one (asking first before it replaces the saved game), and the recordings downloaded
-// for a bug report; on a page watching a recording, that recording alone. The runtime (Module.murkTransfer) checks, packs and stores; the page only asks
-// and says.
+// for a bug report; on a page watching a recording, that recording alone. The runtime
+// (Module.murkTransfer) checks, packs and stores; the page only asks and says.
 
 const element = (id) => document.getElementById(id);
 

@@ -1,6 +1,7 @@
 // The storage failure cases, one table run in every engine, each case in a fresh browser profile:
-// storage that cannot be opened, a store that fails or aborts, a second tab, and a page that cannot
-// start. Each fault is planted by the test server before the page's own scripts run.
+// storage that cannot be opened, a store that fails, aborts, fails by halves or stalls, no Web
+// Audio, taps before the game runs, a second tab, and a page that cannot start. Each fault is
+// planted by the test server before the page's own scripts run.
 import { openEngine } from './engines.mjs';
 import { newGame, press, stats, waitFor, waitForTitle } from './game.mjs';
 import { pairDifference, readStoredPair, savedSizes } from './stored-saves.mjs';
@@ -34,7 +35,8 @@ IDBObjectStore.prototype.put = function (...args) {
     return this.add(...args);
   }
   const request = put.apply(this, args);
-  if (window.murkFault === 'stall' && String(args[1]).endsWith('.dat') && !transaction.murkStalling) {
+  const ofPair = String(args[1]).endsWith('.dat');
+  if (window.murkFault === 'stall' && ofPair && !transaction.murkStalling) {
     transaction.murkStalling = true;
     window.murkFaultActs++;
     window.murkStallEnd = '';
@@ -207,10 +209,11 @@ async function storesStall(tab, check) {
       // Wait for the stalled store's own end before the pair is read again.
       await waitFor(tab, 'the stalled store to end', () => window.murkStallEnd, null, stallMs);
       const kept = pairDifference(await readStoredPair(tab), before);
+      const end = await tab.evaluate(() => window.murkStallEnd);
       check(
         after.failedStores === counts.failedStores + 1 && after.stores === counts.stores && !kept,
         `${what}: "W" counts a failed store and the stored pair is the one before ` +
-          `(${kept || 'the same'}; the store ended: ${await tab.evaluate(() => window.murkStallEnd)})`,
+          `(${kept || 'the same'}; the store ended: ${end})`,
       );
       check(await asks(tab), `${what}: leaving then still asks first`);
     }

@@ -3,7 +3,8 @@
 // imports that file to the same records and exports it back byte for byte; the table of bad files
 // that the desktop test reads is refused with the same sentences, the stored save unchanged; a
 // saved game is replaced only once the page's question is answered, never touching the game in
-// play; and the recordings download up to the last key.
+// play; a file that grows the program's memory gets the game's own answer; the recordings
+// download up to the last key, and a hidden tab stores them only when they have changed.
 // Usage: node transfer.mjs SITE_FOLDER DESKTOP_GAME [ENGINE...] (all three engines by default)
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
