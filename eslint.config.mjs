@@ -14,7 +14,7 @@ const emscriptenScope = {
   UTF8ToString: 'readonly',
   _WebKeyFields: 'readonly',
   _WebKeyDown: 'readonly',
-  // The shell's calls for the page's file buttons (shell/browser_save_transfer.cpp).
+  // The shell's calls for the page's file buttons (app/page/save_transfer.cpp).
   _BrowserFileRoom: 'readonly',
   _BrowserFileBytes: 'readonly',
   _BrowserFileSize: 'readonly',

@@ -2,8 +2,8 @@
 // are there: the page's modules and style, the offline worker with the build's list of files, the
 // web app manifest and its icons, and index.html with the controls section of README.md as HTML (so
 // the page's full controls never drift from the README's). Every file the page fetches is asked
-// for with the build's content id, a hash of all of them, so a returning player's browser never
-// mixes a new file with an old one from its cache.
+// for with the build's content id, a hash of all of them and of the scripts that make them, so a
+// returning player's browser never mixes a new file with an old one from its cache.
 // Usage: node build-page.mjs README.md PAGE_FOLDER OUTPUT_FOLDER
 import { createHash } from 'node:crypto';
 import { existsSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
@@ -33,6 +33,10 @@ for (const file of [...program, ...songs, 'murkhollow.png']) {
   hash.update(file).update(readFileSync(join(output, file)));
 }
 hash.update(template).update(readme);
+// The scripts that make the page: a change to them may write other files from the same inputs.
+for (const script of ['build-page.mjs', 'app-icons.mjs']) {
+  hash.update(script).update(readFileSync(new URL(script, import.meta.url)));
+}
 const build = hash.digest('hex').slice(0, 16);
 
 for (const file of pageFiles.filter((name) => name !== worker)) {

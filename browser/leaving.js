@@ -1,16 +1,15 @@
 // Leaving the page: asked first while the game has progress that no save holds, and a fresh start
 // once the game has ended.
 
-// The song of the title picture: until the game asks for any other, no game has begun.
-const titleSong = 'exorcist';
-
-// True while leaving would lose something: a game has begun, has not ended, and the running game
-// is not the saved one (it has moved since it was saved or loaded, or was never saved).
+// True while leaving would lose something: a game is in play (the game says so), has not ended,
+// and the running game is not the saved one (it has moved since it was saved or loaded, or was
+// never saved), or a save of it is still being stored.
 export function hasUnsavedProgress(program, ended) {
+  // Before the game has drawn, its program may not run yet, and nothing has been played.
   const stats = program && program.murkStats;
-  if (!stats || ended) return false;
-  const gameBegun = stats.song !== '' && stats.song !== titleSong;
-  return gameBegun && program._murk_unsaved_game() !== 0;
+  if (!stats || stats.presents === 0 || ended) return false;
+  if (program.murkStoringPair()) return true;
+  return program._murk_game_in_play() !== 0 && program._murk_unsaved_game() !== 0;
 }
 
 export function askBeforeLeaving(hasEnded) {

@@ -37,7 +37,6 @@ let ended = false;
 // A page watching a recording has nothing of the player's to lose.
 askBeforeLeaving(() => ended || Boolean(window.Module.murkReplay));
 connectPlayAgain(element('play-again'));
-connectFileButtons();
 const gate = waitForStartGesture(element('gate'));
 
 window.Module = {
@@ -70,6 +69,8 @@ window.Module = {
   murkGate: gate,
 };
 watchRecordings(window.Module);
+// A page watching a recording offers only that recording for download.
+connectFileButtons(window.Module.murkReplay || null);
 
 // A fault inside the running program surfaces as an uncaught error of the page.
 const stopOnFault = (error) => {
@@ -86,7 +87,5 @@ if (typeof WebAssembly !== 'object') {
   const program = document.createElement('script');
   program.src = versioned('murkhollow.js');
   program.onerror = () => showFailure('start', 'its program could not be downloaded');
-  // A gesture made before the program arrived still counts once it has.
-  program.onload = () => gate.then(() => window.Module.murkUnlockAudio());
   document.body.append(program);
 }

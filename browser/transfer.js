@@ -1,7 +1,7 @@
 // The page's buttons for the player's files: the saved game downloaded as one .mrksave file or
 // loaded from one (asking first before it replaces the saved game), and the recordings downloaded
-// for a bug report. The runtime (Module.murkTransfer) checks, packs and stores; the page only asks
-// and says.
+// for a bug report; on a page watching a recording, that recording alone. The runtime
+// (Module.murkTransfer) checks, packs and stores; the page only asks and says.
 
 const element = (id) => document.getElementById(id);
 
@@ -123,13 +123,39 @@ function offerPrevious() {
   element('previous-recording-download').hidden = !names.includes('previous-game.mrkrec');
 }
 
-export function connectFileButtons() {
+// On a page watching a recording the panel offers only that recording: the player's saved game
+// and recordings are not this page's.
+function offerOnlyTheWatched(watched) {
+  for (const id of [
+    'save-download',
+    'save-load',
+    'recording-download',
+    'previous-recording-download',
+  ]) {
+    element(id).hidden = true;
+  }
+  const button = element('replay-download');
+  button.hidden = false;
+  button.addEventListener('click', () =>
+    watched.bytes.then(
+      (bytes) => {
+        download(bytes, watched.name);
+        said('Downloaded ' + watched.name + '.');
+      },
+      () => said('The recording being watched could not be read, so nothing was downloaded.'),
+    ),
+  );
+}
+
+// watched: the recording this page plays ({ name, bytes }, Module.murkReplay), or null on a page
+// that plays a game.
+export function connectFileButtons(watched) {
   const panel = element('files');
   const toggle = element('files-toggle');
   const show = (shown) => {
     panel.hidden = !shown;
     toggle.setAttribute('aria-expanded', String(shown));
-    if (shown) offerPrevious();
+    if (shown && !watched) offerPrevious();
   };
   toggle.addEventListener('click', () => show(panel.hidden));
   // Esc closes the buttons and hands the keys back to the game, as a click on it would; a
@@ -140,6 +166,10 @@ export function connectFileButtons() {
     show(false);
     document.activeElement.blur();
   });
+  if (watched) {
+    offerOnlyTheWatched(watched);
+    return;
+  }
   element('save-download').addEventListener('click', downloadSavedGame);
   const chooser = element('save-file');
   element('save-load').addEventListener('click', () => chooser.click());

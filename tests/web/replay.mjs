@@ -174,6 +174,58 @@ async function offerFile(tab, how, name, bytes) {
   }
 }
 
+// On a page watching a recording, the "Saves and recordings" panel offers only the download of
+// that recording, and the runtime refuses a saved game (the player's, packed in the first tab).
+async function checkReplayFilePanel(player, viewer, recording, check) {
+  const offered = await viewer.evaluate(() => {
+    window.caughtDownloads = [];
+    URL.createObjectURL = (blob) => {
+      window.caughtDownloads.push(blob);
+      return 'blob:caught';
+    };
+    HTMLAnchorElement.prototype.click = function () {
+      window.caughtDownloads.at(-1).name = this.download;
+    };
+    document.getElementById('files-toggle').click();
+    return [...document.querySelectorAll('#files button, #files input')]
+      .filter((control) => !control.hidden && !control.closest('#files-question'))
+      .map((control) => control.id);
+  });
+  check(
+    offered.join() === 'replay-download',
+    `the panel on a replay page offers only the watched recording (${offered.join(', ')})`,
+  );
+  const downloaded = await viewer.evaluate(async () => {
+    document.getElementById('replay-download')?.click();
+    await new Promise((done) => setTimeout(done, 500));
+    const blob = window.caughtDownloads[0];
+    if (!blob) return null;
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    return { name: blob.name, length: bytes.length, start: Array.from(bytes.subarray(0, 64)) };
+  });
+  check(
+    downloaded?.name === 'saves-and-loads.mrkrec' &&
+      downloaded.length === recording.length &&
+      Buffer.from(downloaded.start).equals(recording.subarray(0, 64)),
+    `it downloads the recording being watched (${downloaded?.name}, ${downloaded?.length} bytes)`,
+  );
+  const packed = await player.evaluate(() => {
+    const { bytes } = Module.murkTransfer.savedGame();
+    let text = '';
+    for (const byte of bytes) text += String.fromCharCode(byte);
+    return btoa(text);
+  });
+  const answer = await viewer.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const checked = Module.murkTransfer.check(bytes);
+    return { checked: checked.refusal || '', kept: await Module.murkTransfer.keep(bytes) };
+  }, packed);
+  check(
+    /watches a recording/.test(answer.checked) && /watches a recording/.test(answer.kept),
+    `the replay page's runtime refuses a saved game ("${answer.kept}")`,
+  );
+}
+
 // Addresses the page refuses without fetching, with the words the page must say.
 const offSite = [
   ['http://elsewhere.example/victory.mrkrec', 'an address on another host'],
@@ -207,6 +259,8 @@ async function runIn(engine, url, check) {
       await watchToEnd(viewer),
       desktopReplay(named),
     );
+
+    await checkReplayFilePanel(session, viewer, readFileSync(named), check);
 
     for (const name of Object.keys(madeRecordings)) {
       await viewer.goto(url + '?replay=games/' + name);

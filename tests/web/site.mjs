@@ -9,10 +9,11 @@ const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 // Serves the folder on a free port (or on port, to come back where a stopped server was); resolves
 // with the server's address and a way to stop it.
-// With cases ({ name: { script, missing } }), the page of each case is served under /name/ by a
-// front that proxies to the page's own server: its index.html gets the case's script as the first
-// element of <head> (WebKit's WebDriver cannot add a script before the page's own), the files
-// named in missing answer 404, and requests(name, file) counts what was asked for since forget().
+// With cases ({ name: { script, missing, replaced } }), the page of each case is served under
+// /name/ by a front that proxies to the page's own server: its index.html gets the case's script
+// as the first element of <head> (WebKit's WebDriver cannot add a script before the page's own),
+// the files named in missing answer 404, those in replaced (name: text) answer that text, and
+// requests(name, file) counts what was asked for since forget().
 export async function serve(folder, { cases, port = 0 } = {}) {
   const site = await servePage(folder, port);
   return cases ? serveCases(site, cases) : site;
@@ -60,6 +61,12 @@ function serveCases(site, cases) {
     counts.set(`${name}/${file}`, (counts.get(`${name}/${file}`) || 0) + 1);
     if ((fault.missing || []).includes(file)) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
+    if (fault.replaced && file in fault.replaced) {
+      response
+        .writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-cache' })
+        .end(fault.replaced[file]);
       return;
     }
     get(new URL('/' + rest.join('/') + address.search, site.url), (answer) => {

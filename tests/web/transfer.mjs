@@ -3,7 +3,8 @@
 // imports that file to the same records and exports it back byte for byte; the table of bad files
 // that the desktop test reads is refused with the same sentences, the stored save unchanged; a
 // saved game is replaced only once the page's question is answered, never touching the game in
-// play; and the recordings download up to the last key.
+// play; a file that grows the program's memory gets the game's own answer; the recordings
+// download up to the last key, and a hidden tab stores them only when they have changed.
 // Usage: node transfer.mjs SITE_FOLDER DESKTOP_GAME [ENGINE...] (all three engines by default)
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -159,6 +160,53 @@ function desktop(folder, ...options) {
   return { status: run.status, output: (run.stdout || '') + (run.stderr || '') };
 }
 
+// Counts, in the page, the records stored under each key from now on.
+function countStores() {
+  window.storedRecords = {};
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (value, key) {
+    window.storedRecords[key] = (window.storedRecords[key] || 0) + 1;
+    return put.call(this, value, key);
+  };
+}
+
+// The tab hidden for a moment, as when the player switches tabs, with no key between; returns
+// how often each recording has been stored since countStores.
+async function hideAndShow(session) {
+  return session.evaluate(async () => {
+    Object.defineProperty(document, 'visibilityState', { get: () => 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    delete document.visibilityState;
+    document.dispatchEvent(new Event('visibilitychange'));
+    await new Promise((done) => setTimeout(done, 300));
+    return {
+      last: window.storedRecords['/murkhollow/last-game.mrkrec'] || 0,
+      previous: window.storedRecords['/murkhollow/previous-game.mrkrec'] || 0,
+    };
+  });
+}
+
+// On a visit that started with a previous game's recording: each hide of the tab stores this
+// game's recording only when it has grown, and the previous game's once in the visit.
+async function checkRecordingsStored(session, check) {
+  await session.evaluate(countStores);
+  const first = await hideAndShow(session);
+  const second = await hideAndShow(session);
+  check(
+    first.last === 1 && first.previous === 1 && second.last === 1 && second.previous === 1,
+    'hiding the tab twice without a key stores each recording once ' +
+      `(this game's ${second.last} times, the previous game's ${second.previous})`,
+  );
+  await press(session, 'Space');
+  const grown = await hideAndShow(session);
+  check(
+    grown.last === 2 && grown.previous === 1,
+    "a key later, hiding the tab stores this game's recording again and not the previous game's " +
+      `(${grown.last} and ${grown.previous} times)`,
+  );
+  // The recording went on growing: the previous game's download below starts as the game did.
+}
+
 // The first visit: "W", then the downloads, the bad files and the recordings. Returns the file,
 // the stored pair and the tile view it was saved with.
 async function firstVisit(session, check) {
@@ -203,6 +251,23 @@ async function firstVisit(session, check) {
     );
   }
 
+  // A file too long to fit in the program's memory as it stands: making room for it grows the
+  // memory, and the game still gives its own answer (the page's chooser reads at most 4 MB, so
+  // the runtime's call is made directly, with a file longer than the memory is now).
+  const grown = await session.evaluate(() => {
+    const before = Module.HEAPU8.length;
+    try {
+      const found = Module.murkTransfer.check(new Uint8Array(before + (16 << 20)));
+      return { before, after: Module.HEAPU8.length, refusal: found.refusal || '' };
+    } catch (error) {
+      return { before, after: Module.HEAPU8.length, error: String(error.message || error) };
+    }
+  });
+  check(
+    grown.after > grown.before && grown.refusal !== '' && !grown.error,
+    `a file that grows the program's memory gets the game's own answer (${grown.error || grown.refusal}; ${grown.before} -> ${grown.after} bytes)`,
+  );
+
   // Esc leaves the buttons: the next key is the game's again.
   await session.evaluate(() => document.getElementById('recording-download').focus());
   const first = await clickFileButton(session, 'recording-download');
@@ -225,6 +290,7 @@ async function firstVisit(session, check) {
   await session.reload();
   await session.evaluate(catchDownloads);
   await waitForTitle(session);
+  await checkRecordingsStored(session, check);
   const previous = await clickFileButton(session, 'previous-recording-download');
   check(
     !previousOffered &&

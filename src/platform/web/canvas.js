@@ -3,8 +3,11 @@
 murk.canvas = {
   context: null,
   image: null,
+  // Whether the game's window is open: its keys are taken only then.
+  opened: false,
 
   open() {
+    murk.canvas.opened = true;
     const canvas = Module['canvas'];
     murk.canvas.context = canvas.getContext('2d', { alpha: false });
     murk.canvas.image = murk.canvas.context.createImageData(canvas.width, canvas.height);
@@ -23,6 +26,7 @@ murk.canvas = {
   },
 
   close() {
+    murk.canvas.opened = false;
     document.removeEventListener('keydown', murk.input.keyDown);
   },
 };

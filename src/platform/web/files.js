@@ -67,6 +67,10 @@ murk.files = {
 
   // Puts the shipped files in the game's folder; the runtime's memory exists by now.
   place(pack, songs) {
+    // A proxy or a network's sign-in page may answer with other JSON than the build's list.
+    if (!Array.isArray(songs) || !songs.every((name) => typeof name === 'string')) {
+      throw new Error("the list of the game's songs (songs.json) came as something else");
+    }
     FS.mkdirTree(murk.home);
     murk.files.unpack(pack, murk.home);
     murk.music.songNames = new Set(songs);

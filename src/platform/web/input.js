@@ -56,8 +56,11 @@ murk.input = {
   },
 };
 
-// The page's touch controls press a game key by its DOM code or key, as a keyboard would.
+// The page's touch controls press a game key by its DOM code or key, as a keyboard would. Before
+// the game's window is open a press does nothing: the program may not exist yet, and a key kept
+// until the game reads one would skip its title or answer its menu.
 Module['murkPress'] = (code, key) =>
+  murk.canvas.opened &&
   murk.input.keyDown({
     code,
     key,

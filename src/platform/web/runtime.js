@@ -1,8 +1,8 @@
 // The browser half of the web backend, first of its files: the runtime's shared state and its
-// link to the page. The build joins the runtime's files (runtime, files, saves, tab, canvas,
-// input, sound, music, start) into the program's own scope, so they reach its file system and
-// memory; the page (browser/) hands it the canvas and shows what it reports through
-// Module.murkPage.
+// link to the page. The build joins the runtime's files (runtime, files, saves, recordings,
+// lifecycle, tab, replay, canvas, input, sound, music, transfer, start) into the program's own
+// scope, so they reach its file system and memory; the page (browser/) hands it the canvas and
+// shows what it reports through Module.murkPage.
 
 var murk = {
   // The game's working folder: the shipped pictures and sounds are unpacked into it at every
@@ -39,7 +39,7 @@ var murk = {
   // The game has ended: what it recorded goes to storage, and the page says so. The promise never
   // settles, so the program stays where it ended.
   end(status) {
-    murk.saves.keepRecordings();
+    murk.recordings.keep();
     const ended = Module['onExit'];
     if (ended) ended(status);
     return new Promise(() => {});

@@ -1,5 +1,7 @@
-// The player's files kept in the browser's IndexedDB: read once before the game starts, the saved
-// pair stored whole in one transaction when the game saves, the recordings stored beside it.
+// The player's files kept in the browser's IndexedDB: read once before the game starts, and the
+// saved pair stored whole in one transaction when the game saves. The recordings stored beside it
+// are recordings.js's; giving storage up and taking it again as the page comes and goes,
+// lifecycle.js's.
 // Storage keeps the layout of the earlier pages (one record per file, keyed by its path), so a
 // game saved by them loads.
 
@@ -9,7 +11,6 @@ murk.saves = {
   store: 'FILE_DATA',
   // The files the game keeps between visits; everything else in its folder is made at each start.
   pair: ['mrklvl.dat', 'mrkply.dat'],
-  recordings: ['last-game.mrkrec', 'previous-game.mrkrec'],
   // How long a store may take before the save counts as failed: a browser that neither completes
   // nor fails a transaction must not hang the game.
   timeLimitMs: 15000,
@@ -17,10 +18,10 @@ murk.saves = {
   connection: null,
   // The transactions not yet settled, which a page frozen for the back button must give up.
   writing: new Set(),
-  // Whether the connection was given up while the page was frozen, to be taken up again if shown.
-  suspended: false,
-  // Settles once a page shown again has taken storage up again.
+  // Settles once a page shown again has taken storage up again (lifecycle.js).
   resuming: Promise.resolve(),
+  // How many stores of the pair are under way: the page asks before it is left meanwhile.
+  storingPair: 0,
   // Why storage cannot be used for the rest of the visit ('' while it can): it could not be read,
   // or another tab has taken the game over. Nothing is ever stored while this is set.
   unusable: '',
@@ -62,7 +63,7 @@ murk.saves = {
     try {
       murk.saves.connection = await murk.saves.withinTimeLimit(murk.saves.open());
       murk.saves.stored = await murk.saves.withinTimeLimit(
-        murk.saves.readStored([...murk.saves.pair, ...murk.saves.recordings]),
+        murk.saves.readStored([...murk.saves.pair, ...murk.recordings.names]),
       );
     } catch (error) {
       murk.saves.giveUp(
@@ -129,28 +130,58 @@ murk.saves = {
     return files;
   },
 
-  // Writes files (a Map of name to bytes) in one transaction; resolves true once the browser says it completed, false on
-  // an error, an abort (a full quota aborts without an error in some browsers) or no answer in
-  // time.
-  write(records) {
+  // Writes files (a Map of name to bytes) in one transaction (durable, where the browser lets the
+  // page ask for that); resolves true once the browser says it completed. Every failure aborts
+  // the transaction, so that nothing of it is stored, and resolves false: an error of the
+  // transaction or of any one request (whose cancelled error event would otherwise let the rest
+  // commit), a call that throws, or no answer in time. A transaction already committing when its
+  // time is up cannot be aborted: its own end is waited for as long again, and storage is given up
+  // for the visit when even that does not come, since what it holds is then unknown.
+  write(records, { durable = false } = {}) {
     return new Promise((resolve) => {
       let settled = false;
       let transaction = null;
+      let overdue = 0;
       const settle = (ok) => {
         if (settled) return;
         settled = true;
         clearTimeout(timer);
+        clearTimeout(overdue);
         murk.saves.writing.delete(transaction);
         resolve(ok);
       };
-      const timer = setTimeout(() => settle(false), murk.saves.timeLimitMs);
+      const fail = () => {
+        if (settled) return;
+        try {
+          if (transaction) transaction.abort();
+        } catch {
+          // Finished or committing: its complete or abort event says which.
+          if (!overdue) {
+            overdue = setTimeout(() => {
+              murk.saves.giveUp(
+                'The browser did not say whether the game was saved, so nothing more is saved ' +
+                  'in this browser window (reload the page to go on saving).',
+              );
+              settle(false);
+            }, murk.saves.timeLimitMs);
+          }
+          return;
+        }
+        settle(false);
+      };
+      const timer = setTimeout(fail, murk.saves.timeLimitMs);
       try {
-        transaction = murk.saves.connection.transaction(murk.saves.store, 'readwrite');
+        transaction = murk.saves.connection.transaction(
+          murk.saves.store,
+          'readwrite',
+          durable ? { durability: 'strict' } : undefined,
+        );
         murk.saves.writing.add(transaction);
         transaction.oncomplete = () => settle(true);
         transaction.onerror = (event) => {
+          // Said here, not as an error of the page; the abort below is what undoes the rest.
           event.preventDefault();
-          settle(false);
+          fail();
         };
         transaction.onabort = () => settle(false);
         const store = transaction.objectStore(murk.saves.store);
@@ -159,28 +190,39 @@ murk.saves = {
         });
       } catch (error) {
         console.warn('Murkhollow could not store the saved game:', error);
-        settle(false);
+        fail();
       }
     });
   },
 
   // Stores the pair the game has just written. On failure the folder gets back the pair that
-  // storage still holds, so loading gives what a later visit would find.
+  // storage still holds, so loading gives what a later visit would find. While it is being stored
+  // (storingPair), leaving would lose it: the folder already holds it, storage not yet.
   async keepPair() {
     // A replay's saves stay in its own folder, as its recorded game found them kept.
     if (murk.replay.source) return true;
+    murk.saves.storingPair++;
+    try {
+      return await murk.saves.storePair();
+    } finally {
+      murk.saves.storingPair--;
+    }
+  },
+
+  async storePair() {
     await murk.saves.resuming;
     const records = murk.saves.readFiles(murk.saves.pair);
     // Half a pair is never stored: a level without its character (or the reverse) would load as
     // a game that never was.
     const whole = records.size === murk.saves.pair.length;
-    const kept = whole && !murk.saves.unusable && (await murk.saves.write(records));
+    const kept =
+      whole && !murk.saves.unusable && (await murk.saves.write(records, { durable: true }));
     if (kept) {
       records.forEach((bytes, name) => murk.saves.stored.set(name, bytes));
       murk.stats.stores++;
       murk.stats.lastStore = performance.now();
       murk.saves.persist();
-      murk.saves.keepRecordings();
+      murk.recordings.keep();
     } else {
       murk.stats.failedStores++;
       for (const name of murk.saves.pair) {
@@ -190,66 +232,6 @@ murk.saves = {
       }
     }
     return kept;
-  },
-
-  // The recordings, as far as they have grown: stored beside a save and when the page is hidden or
-  // left, never waited for, and never at the cost of a save.
-  keepRecordings() {
-    if (murk.saves.unusable || !murk.saves.connection) return;
-    const records = murk.saves.readFiles(murk.saves.recordings);
-    if (records.size) murk.saves.write(records);
-  },
-
-  // A page kept for the back button is frozen as it stands, and WebKit then holds its unfinished
-  // transactions open until the browser quits, so that no other page of the site can read or store
-  // the saves: such a page abandons its writes (a save among them counts as failed) and closes its
-  // connection before it is frozen.
-  suspend() {
-    if (!murk.saves.connection) return;
-    murk.saves.writing.forEach((transaction) => {
-      try {
-        transaction.abort();
-      } catch {
-        // Already finished: nothing is left to give up.
-      }
-    });
-    murk.saves.connection.close();
-    murk.saves.connection = null;
-    murk.saves.suspended = true;
-  },
-
-  // The page shown again: once the tab holds its lock again (lockTaken, a promise of whether it
-  // does), storage is taken up again and the recordings kept as they now stand. A save asked for
-  // meanwhile waits for this.
-  resume(lockTaken) {
-    if (!murk.saves.suspended) return;
-    murk.saves.suspended = false;
-    murk.saves.resuming = murk.saves.takeUpAgain(lockTaken);
-  },
-
-  async takeUpAgain(lockTaken) {
-    if (!(await lockTaken) || murk.saves.unusable) return;
-    try {
-      murk.saves.connection = await murk.saves.withinTimeLimit(murk.saves.open());
-      // A game saved by another page meanwhile must not be stored over with this one.
-      const pair = await murk.saves.withinTimeLimit(murk.saves.readStored(murk.saves.pair));
-      if (
-        !murk.saves.pair.every((name) =>
-          murk.saves.sameBytes(pair.get(name), murk.saves.stored.get(name)),
-        )
-      ) {
-        murk.tab.lost();
-        return;
-      }
-      murk.saves.keepRecordings();
-    } catch (error) {
-      murk.saves.giveUp(
-        'Saved games cannot be reached in this browser window any more, so this game cannot be ' +
-          'saved or loaded here (' +
-          murk.reason(error) +
-          ').',
-      );
-    }
   },
 
   // Asks the browser to keep the site's storage under pressure, once a save has been stored.

@@ -20,7 +20,11 @@ murk.audio = {
     if (murk.audio.context || typeof AudioContext === 'undefined') return;
     // Larger audio buffers wake the sound thread less often: a turn-based game needs no
     // instrument-grade latency, and the tab stays cheap while the music plays.
-    murk.audio.context = new AudioContext({ latencyHint: 'playback' });
+    try {
+      murk.audio.context = new AudioContext({ latencyHint: 'playback' });
+    } catch (error) {
+      throw new Error('its sound could not be started (' + murk.reason(error) + ')');
+    }
     murk.music.start();
     murk.audio.settle();
   },

@@ -2,24 +2,12 @@
 // at once, in whatever order the browser finishes it, and put in the game's folder only once the
 // runtime's memory exists.
 
-// The recordings go to storage whenever the player may be leaving.
-document.addEventListener('visibilitychange', () => {
-  if (document.visibilityState === 'hidden') murk.saves.keepRecordings();
-});
-// A page the browser keeps for the back button gives up its storage and its lock while away.
-window.addEventListener('pagehide', (event) => {
-  if (event.persisted) {
-    murk.saves.suspend();
-    murk.tab.putAway();
-  } else murk.saves.keepRecordings();
-});
-window.addEventListener('pageshow', (event) => {
-  if (event.persisted) murk.saves.resume(murk.tab.takeBack());
-});
-
 Module['murkStats'] = murk.stats;
+// Whether a save is still being stored: leaving now would lose it.
+Module['murkStoringPair'] = () => murk.saves.storingPair > 0;
 // The page's start gesture allows sound; the game itself starts once the page has had it
-// (Module.murkGate, a promise), so the title's first sounds are heard.
+// (Module.murkGate, a promise), so the title's first sounds are heard. The sound is unlocked here
+// too, where a browser whose sound refuses to start stops the start with the reason.
 Module['murkUnlockAudio'] = murk.audio.unlock;
 murk.files.start();
 murk.start = Promise.all([
@@ -27,7 +15,7 @@ murk.start = Promise.all([
   murk.files.songs,
   // A page that watches a recording keeps away from the player's saves and their tab lock.
   murk.replay.source ? murk.replay.source.bytes : murk.tab.claim().then(murk.saves.read),
-  Module['murkGate'],
+  Promise.resolve(Module['murkGate']).then(() => murk.audio.unlock()),
 ]);
 // Errors are reported by the run dependency below, not as unhandled rejections before it.
 murk.start.catch(() => {});
@@ -35,15 +23,16 @@ murk.start.catch(() => {});
 // preRun runs once the program's memory exists, which the file system needs to hold files.
 Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   addRunDependency('murk-files');
-  murk.start.then(
-    (ready) => {
+  murk.start
+    .then((ready) => {
       murk.files.place(ready[0], ready[1]);
       if (murk.replay.source) murk.replay.place(ready[2]);
       else murk.saves.place();
       FS.chdir(murk.home);
       murk.stats.filesLoaded = performance.now();
       removeRunDependency('murk-files');
-    },
-    (error) => murk.page('failed', murk.reason(error)),
-  );
+    })
+    // A failure while the files are put in place (a list of songs that is no list, a file that
+    // cannot be written) ends the start as a failed download does, not in a page loading for good.
+    .catch((error) => murk.page('failed', murk.reason(error)));
 });

@@ -13,11 +13,11 @@ murk.tab = {
   // choose to play here instead of in the tab that has the game open.
   claim() {
     if (!navigator.locks || !navigator.locks.request) return Promise.resolve();
-    return new Promise((resolve) => {
+    return new Promise((resolve, reject) => {
       let holding = false;
       const held = navigator.locks.request(murk.tab.lockName, { ifAvailable: true }, (lock) => {
         if (!lock) {
-          murk.page('openElsewhere', () => murk.tab.takeOver(resolve));
+          murk.page('openElsewhere', () => murk.tab.takeOver(resolve, reject));
           return undefined;
         }
         holding = true;
@@ -37,14 +37,28 @@ murk.tab = {
     });
   },
 
-  // Takes the lock from the other tab, which stops storing from then on.
-  takeOver(resolve) {
+  // Takes the lock from the other tab, which stops storing from then on. A request refused before
+  // it was granted leaves the game with the other tab: the start ends, saying why.
+  takeOver(resolve, reject) {
+    let holding = false;
     navigator.locks
       .request(murk.tab.lockName, { steal: true }, () => {
+        holding = true;
         resolve();
         return murk.tab.hold();
       })
-      .catch(murk.tab.lost);
+      .catch((error) => {
+        if (holding) murk.tab.lost();
+        else {
+          reject(
+            new Error(
+              'this browser would not let this tab take the game over from the other tab (' +
+                murk.reason(error) +
+                ')',
+            ),
+          );
+        }
+      });
   },
 
   // A lock is held until the promise its holder returns settles: this one settles only when the

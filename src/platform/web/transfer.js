@@ -7,10 +7,15 @@ murk.transfer = {
   // The game's calls may only be made once it runs; the page's buttons wait for that too.
   ready: () => murk.stats.presents > 0,
 
-  // Copies bytes into the game's memory for the calls that read a file.
+  // Copies bytes into the game's memory for the calls that read a file. The room is made first:
+  // making it may grow the memory, which leaves any view of it taken before detached.
   put(bytes) {
-    HEAPU8.set(bytes, _BrowserFileRoom(bytes.length));
+    const at = _BrowserFileRoom(bytes.length);
+    HEAPU8.set(bytes, at);
   },
+
+  // A page that watches a recording plays no game of the player's: no saved game comes into it.
+  replayRefusal: 'A saved game cannot be loaded on a page that watches a recording.',
 
   // The saved game as one file: { bytes } when there is one, { none } or { damaged } otherwise.
   savedGame() {
@@ -24,6 +29,7 @@ murk.transfer = {
   // What a chosen file holds: { refusal } with the sentence that refuses it, or { description }
   // of its saved game, and the description of the saved game it would replace ('' when none).
   check(bytes) {
+    if (murk.replay.source) return { refusal: murk.transfer.replayRefusal };
     murk.transfer.put(bytes);
     const refusal = UTF8ToString(_BrowserRefusalOfFile());
     if (refusal) return { refusal };
@@ -37,6 +43,7 @@ murk.transfer = {
   // as "W" stores it. Resolves with '' once stored, or the sentence that says why not; the stored
   // save is then as it was.
   async keep(bytes) {
+    if (murk.replay.source) return murk.transfer.replayRefusal;
     if (murk.saves.unusable) return murk.saves.unusable;
     murk.transfer.put(bytes);
     const refusal = UTF8ToString(_BrowserRefusalOfFile());
@@ -63,7 +70,7 @@ murk.transfer = {
   },
 
   // The recordings the game's folder holds now, by name.
-  recordings: () => Array.from(murk.saves.readFiles(murk.saves.recordings).keys()),
+  recordings: () => murk.recordings.list(),
 };
 
 Module['murkTransfer'] = murk.transfer;
