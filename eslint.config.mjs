@@ -10,10 +10,12 @@ const emscriptenScope = {
   HEAPU8: 'readonly',
   addRunDependency: 'readonly',
   removeRunDependency: 'readonly',
+  abort: 'readonly',
   stringToUTF8: 'readonly',
   UTF8ToString: 'readonly',
   _WebKeyFields: 'readonly',
   _WebKeyDown: 'readonly',
+  _WebReleaseHeldKeys: 'readonly',
   // The shell's calls for the page's file buttons (shell/browser_save_transfer.cpp).
   _BrowserFileRoom: 'readonly',
   _BrowserFileBytes: 'readonly',

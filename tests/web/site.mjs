@@ -9,10 +9,11 @@ const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 // Serves the folder on a free port (or on port, to come back where a stopped server was); resolves
 // with the server's address and a way to stop it.
-// With cases ({ name: { script, missing } }), the page of each case is served under /name/ by a
-// front that proxies to the page's own server: its index.html gets the case's script as the first
-// element of <head> (WebKit's WebDriver cannot add a script before the page's own), the files
-// named in missing answer 404, and requests(name, file) counts what was asked for since forget().
+// With cases ({ name: { script, missing, held } }), the page of each case is served under /name/
+// by a front that proxies to the page's own server: its index.html gets the case's script as the
+// first element of <head> (WebKit's WebDriver cannot add a script before the page's own), the files
+// named in missing answer 404, those named in held wait until release(name), and requests(name,
+// file) counts what was asked for since forget().
 export async function serve(folder, { cases, port = 0 } = {}) {
   const site = await servePage(folder, port);
   return cases ? serveCases(site, cases) : site;
@@ -48,7 +49,11 @@ function servePage(folder, port) {
 
 function serveCases(site, cases) {
   const counts = new Map();
-  const front = createServer((request, response) => {
+  // Each case's held answers, waiting for release(name), and the cases released: a request that
+  // comes later goes through.
+  const waiting = new Map();
+  const released = new Set();
+  const front = createServer(async (request, response) => {
     const address = new URL(request.url, 'http://host');
     const [, name, ...rest] = address.pathname.split('/');
     const file = rest.join('/') || 'index.html';
@@ -61,6 +66,9 @@ function serveCases(site, cases) {
     if ((fault.missing || []).includes(file)) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
+    }
+    if ((fault.held || []).includes(file) && !released.has(name)) {
+      await new Promise((resolve) => waiting.set(name, [...(waiting.get(name) || []), resolve]));
     }
     get(new URL('/' + rest.join('/') + address.search, site.url), (answer) => {
       const headers = { ...answer.headers };
@@ -86,6 +94,11 @@ function serveCases(site, cases) {
       resolve({
         url: `http://127.0.0.1:${front.address().port}/`,
         requests: (name, file) => counts.get(`${name}/${file}`) || 0,
+        release: (name) => {
+          released.add(name);
+          for (const resolve of waiting.get(name) || []) resolve();
+          waiting.delete(name);
+        },
         // The counts start again: the server outlives each engine's run of the cases.
         forget: () => counts.clear(),
         stop: () => {

@@ -21,6 +21,7 @@ Module['murkStats'] = murk.stats;
 // The page's start gesture allows sound; the game itself starts once the page has had it
 // (Module.murkGate, a promise), so the title's first sounds are heard.
 Module['murkUnlockAudio'] = murk.audio.unlock;
+murk.files.compileEarly();
 murk.files.start();
 murk.start = Promise.all([
   murk.files.pack,
@@ -28,6 +29,7 @@ murk.start = Promise.all([
   // A page that watches a recording keeps away from the player's saves and their tab lock.
   murk.replay.source ? murk.replay.source.bytes : murk.tab.claim().then(murk.saves.read),
   Module['murkGate'],
+  murk.replay.source && murk.files.rest,
 ]);
 // Errors are reported by the run dependency below, not as unhandled rejections before it.
 murk.start.catch(() => {});
@@ -38,6 +40,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   murk.start.then(
     (ready) => {
       murk.files.place(ready[0], ready[1]);
+      if (ready[4]) murk.files.placeWhole(ready[4]);
       if (murk.replay.source) murk.replay.place(ready[2]);
       else murk.saves.place();
       FS.chdir(murk.home);
