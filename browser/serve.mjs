@@ -1,10 +1,12 @@
 // Serves a folder on 127.0.0.1 for the browser version: `node serve.mjs FOLDER [PORT]`. Port 0
 // picks a free one; the address served is printed on the first line. A file asked for with a
 // build's content id (?v=...) never changes, so the browser may keep it; anything else (the page
-// itself) is asked for afresh each time, so a rebuilt page is seen on the next reload.
+// itself) is asked for afresh each time, so a rebuilt page is seen on the next reload. Answers are
+// compressed where the browser accepts it (compression.mjs).
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { compressedAnswer } from './compression.mjs';
 
 const [folder, port = '8080'] = process.argv.slice(2);
 const types = {
@@ -26,10 +28,10 @@ const server = createServer(async (request, response) => {
   const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
   try {
     if (path.includes('..')) throw new Error('outside the folder');
-    const body = await readFile(file);
+    const type = types[extname(file)] || 'application/octet-stream';
+    const { body, headers } = compressedAnswer(request, type, await readFile(file));
     response.writeHead(200, {
-      'Content-Type': types[extname(file)] || 'application/octet-stream',
-      'Content-Length': body.length,
+      ...headers,
       'Cache-Control': address.searchParams.has('v') ? 'max-age=31536000, immutable' : 'no-cache',
     });
     response.end(request.method === 'HEAD' ? undefined : body);
