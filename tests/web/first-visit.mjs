@@ -5,6 +5,7 @@
 // Usage: node first-visit.mjs SITE_FOLDER [ENGINE...] (all three engines by default)
 import { spawn } from 'node:child_process';
 import { mkdtemp, readdir, rm, symlink, writeFile } from 'node:fs/promises';
+import { get } from 'node:http';
 import { createServer, connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -28,6 +29,21 @@ async function startServer(folder, compress) {
   process.on('exit', () => child.kill());
   const url = await new Promise((done) => child.stdout.once('data', (l) => done(String(l).trim())));
   return { port: Number(new URL(url).port), stop: () => child.kill() };
+}
+
+// Asks for every file of the page once in each coding, so the server has made its compressed
+// answers before the visits, as a host that compresses ahead does.
+async function warm(port, folder) {
+  for (const name of await readdir(folder)) {
+    for (const coding of ['br', 'gzip', 'identity']) {
+      await new Promise((done) =>
+        get(
+          { host: '127.0.0.1', port, path: '/' + name, headers: { 'Accept-Encoding': coding } },
+          (answer) => answer.resume().on('end', done),
+        ).on('error', done),
+      );
+    }
+  }
 }
 
 // A front on the connection itself: every byte the server sends, with the time it passed.
@@ -89,6 +105,7 @@ try {
   for (const engine of engines) {
     for (const compress of [false, true]) {
       const backend = await startServer(copy, compress);
+      await warm(backend.port, copy);
       const front = await countingFront(backend.port);
       try {
         const blank = [];
