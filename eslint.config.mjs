@@ -10,11 +10,13 @@ const emscriptenScope = {
   HEAPU8: 'readonly',
   addRunDependency: 'readonly',
   removeRunDependency: 'readonly',
+  abort: 'readonly',
   stringToUTF8: 'readonly',
   UTF8ToString: 'readonly',
   _WebKeyFields: 'readonly',
   _WebKeyDown: 'readonly',
-  // The shell's calls for the page's file buttons (app/page/save_transfer.cpp).
+  _WebReleaseHeldKeys: 'readonly',
+  // The page's own calls for its file buttons (app/page/save_transfer.cpp).
   _BrowserFileRoom: 'readonly',
   _BrowserFileBytes: 'readonly',
   _BrowserFileSize: 'readonly',

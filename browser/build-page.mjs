@@ -26,7 +26,7 @@ const songs = readdirSync(join(output, 'sounds'))
   .filter((name) => name.endsWith('.ogg'))
   .sort()
   .map((name) => join('sounds', name));
-const program = ['murkhollow.js', 'murkhollow.wasm', 'files.tar.gz', 'songs.json'];
+const program = ['murkhollow.js', 'murkhollow.wasm', 'files.tar.gz', 'rest.tar.gz', 'songs.json'];
 const hash = createHash('sha256');
 for (const file of pageFiles) hash.update(file).update(readFileSync(join(pageFolder, file)));
 for (const file of [...program, ...songs, 'murkhollow.png']) {
@@ -126,9 +126,25 @@ for (let n = 0; n < section.length; n++) {
 }
 endParagraph();
 
+// Every module main.js imports, however deeply, for the page to ask for at once.
+const imported = (file, found = new Set()) => {
+  for (const [, name] of readFileSync(join(pageFolder, file), 'utf8').matchAll(
+    /from '\.\/([\w-]+\.js)'/g,
+  )) {
+    if (!found.has(name)) imported(name, found.add(name));
+  }
+  return found;
+};
+const modulePreloads = ['main.js', ...imported('main.js')]
+  .map((file) => `<link rel="modulepreload" href="${file}?v=BUILD">`)
+  .join('\n');
+
 writeFileSync(
   join(output, 'index.html'),
-  template.replace('<!-- controls -->', html.join('\n')).replace(/\?v=BUILD/g, '?v=' + build),
+  template
+    .replace('<!-- controls -->', html.join('\n'))
+    .replace('<!-- module preloads -->', modulePreloads)
+    .replace(/\?v=BUILD/g, '?v=' + build),
 );
 
 // The offline worker, written last: it keeps every file above whole, the page first, and each

@@ -42,6 +42,8 @@ const gate = waitForStartGesture(element('gate'));
 window.Module = {
   canvas,
   murkBuild: build,
+  // The program and the title's pack, asked for by the page as it opened.
+  murkFetched: window.murkFetched,
   locateFile: versioned,
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),

@@ -2,10 +2,12 @@
 // picks a free one; the address served is printed on the first line. A file asked for with the
 // served build's content id (?v=...) never changes, so the browser may keep it; anything else (the
 // page itself, another build's id) is asked for afresh each time, so a rebuilt page is seen on the
-// next reload. An address that cannot be read is answered 400.
+// next reload. An address that cannot be read is answered 400. Answers are compressed where the
+// browser accepts it (compression.mjs).
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { compressedAnswer } from './compression.mjs';
 
 const [folder, port = '8080'] = process.argv.slice(2);
 const types = {
@@ -44,13 +46,13 @@ const server = createServer(async (request, response) => {
   const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
   try {
     if (path.includes('..')) throw new Error('outside the folder');
-    const body = await readFile(file);
+    const type = types[extname(file)] || 'application/octet-stream';
+    const { body, headers } = compressedAnswer(request, type, await readFile(file));
     // Only the served build's files never change; another id's answer is this build's file.
     const id = address.searchParams.get('v');
     const lasting = id !== null && id !== '' && id === (await servedBuild());
     response.writeHead(200, {
-      'Content-Type': types[extname(file)] || 'application/octet-stream',
-      'Content-Length': body.length,
+      ...headers,
       'Cache-Control': lasting ? 'max-age=31536000, immutable' : 'no-cache',
     });
     response.end(request.method === 'HEAD' ? undefined : body);

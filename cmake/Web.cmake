@@ -10,6 +10,11 @@ if(NOT EXISTS "${FONT_DATA}" OR NOT IS_DIRECTORY "${MURKHOLLOW_NATIVE_BUILD}/gfx
                       "(cmake --build <folder> --target game_assets font_data)")
 endif()
 
+# The program is built for size: every byte of it is downloaded before the title shows, and the
+# game waits for keys far more than it computes (bench/README.md measures both).
+add_compile_options(-Os)
+add_link_options(-Os)
+
 add_subdirectory(src)
 target_sources(murkhollow_game PRIVATE ${FONT_DATA})
 

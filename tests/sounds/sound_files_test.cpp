@@ -38,36 +38,45 @@ MidiContents ReadSong(const std::string& name) {
   return ReadMidi(ReadFileBytes(SoundFile(name, ".mid")));
 }
 
-struct SongLevels {
-  bool decoded = false;
+struct Levels {
   double rmsDbfs = 0.0;
   int peak = 0;  // of 16-bit samples, so 32767 is full scale
 };
 
-// Decodes a rendered song to the 16-bit samples a player hears and measures it over all of its
-// channels.
-SongLevels MeasureRenderedSong(const std::string& name) {
+Levels Measure(const std::vector<std::int16_t>& samples) {
+  double sumOfSquares = 0.0;
+  int peak = 0;
+  for (std::int16_t sample : samples) {
+    sumOfSquares += static_cast<double>(sample) * sample;
+    peak = std::max(peak, std::abs(static_cast<int>(sample)));
+  }
+  const double rms =
+      std::sqrt(sumOfSquares / static_cast<double>(std::max<size_t>(samples.size(), 1))) / 32768.0;
+  return {20.0 * std::log10(std::max(rms, 1e-9)), peak};
+}
+
+// Decodes an Ogg Vorbis file to the 16-bit samples a player hears, every channel's interleaved;
+// empty when it cannot be decoded.
+std::vector<std::int16_t> DecodeOgg(const std::filesystem::path& file) {
   const std::string command =
-      "oggdec -Q -R -b 16 -e 0 -s 1 -o - '" + SoundFile(name, ".ogg").string() + "' 2>/dev/null";
+      "oggdec -Q -R -b 16 -e 0 -s 1 -o - '" + file.string() + "' 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {};
-  double sumOfSquares = 0.0;
-  long count = 0;
-  int peak = 0;
+  std::vector<std::int16_t> samples;
   unsigned char bytes[8192];
   size_t got;
   while ((got = std::fread(bytes, 1, sizeof bytes, pipe)) >= 2) {
     for (size_t at = 0; at + 1 < got; at += 2) {
-      const int sample = static_cast<std::int16_t>(bytes[at] | bytes[at + 1] << 8);
-      sumOfSquares += static_cast<double>(sample) * sample;
-      peak = std::max(peak, std::abs(sample));
-      ++count;
+      samples.push_back(static_cast<std::int16_t>(bytes[at] | bytes[at + 1] << 8));
     }
   }
-  const bool exitedCleanly = pclose(pipe) == 0;
-  if (!exitedCleanly || count == 0) return {};
-  const double rms = std::sqrt(sumOfSquares / static_cast<double>(count)) / 32768.0;
-  return {true, 20.0 * std::log10(std::max(rms, 1e-9)), peak};
+  if (pclose(pipe) != 0) return {};
+  return samples;
+}
+
+// The browser's effects, encoded at build time beside the WAVs.
+std::filesystem::path BrowserEffect(const std::string& name) {
+  return std::filesystem::path("browser-sounds") / (name + ".ogg");
 }
 
 }  // namespace
@@ -199,8 +208,9 @@ TEST(SoundFiles, RenderedSongsAreEquallyLoudAndNeverClip) {
   std::map<double, std::string> byLoudness;
   for (const std::string& name : SongNames()) {
     SCOPED_TRACE(name);
-    const SongLevels levels = MeasureRenderedSong(name);
-    ASSERT_TRUE(levels.decoded) << "oggdec could not decode " << SoundFile(name, ".ogg");
+    const std::vector<std::int16_t> samples = DecodeOgg(SoundFile(name, ".ogg"));
+    ASSERT_FALSE(samples.empty()) << "oggdec could not decode " << SoundFile(name, ".ogg");
+    const Levels levels = Measure(samples);
     EXPECT_LT(levels.peak, 32767) << "the song reaches full scale";
     byLoudness.emplace(levels.rmsDbfs, name);
   }
@@ -208,4 +218,28 @@ TEST(SoundFiles, RenderedSongsAreEquallyLoudAndNeverClip) {
   const auto& [loudest, loudName] = *byLoudness.rbegin();
   EXPECT_LE(loudest - quietest, 2.0) << loudName << " at " << loudest << " dBFS RMS, " << quietName
                                      << " at " << quietest << " dBFS RMS";
+}
+
+// The browser plays each effect from its Ogg Vorbis encoding: it must last exactly as long as the
+// WAV the desktop plays, sound as loud, and never clip where the WAV did not. Vorbis drops a little
+// of the noisiest effects' highest partials (whiphit 0.6 dB RMS, search 1 dB of its peak), below
+// the 1 dB a listener tells apart.
+TEST(SoundFiles, BrowserEffectsLastAndSoundAsTheirWaves) {
+  if (!std::filesystem::exists(BrowserEffect("thunder"))) {
+    GTEST_SKIP() << "the browser's effects were not encoded in this build";
+  }
+  for (const char* effect : kEffects) {
+    SCOPED_TRACE(effect);
+    const WaveContents wave = ReadWave(ReadFileBytes(SoundFile(effect, ".wav")));
+    ASSERT_EQ(wave.error, "");
+    const std::vector<std::int16_t> decoded = DecodeOgg(BrowserEffect(effect));
+    ASSERT_FALSE(decoded.empty()) << "oggdec could not decode " << BrowserEffect(effect);
+    EXPECT_EQ(decoded.size(), wave.samples.size()) << "samples, at 44,100 a second";
+    const Levels heard = Measure(decoded);
+    const Levels made = Measure(wave.samples);
+    EXPECT_NEAR(heard.rmsDbfs, made.rmsDbfs, 1.0) << "dBFS RMS";
+    EXPECT_NEAR(20.0 * std::log10(static_cast<double>(heard.peak) / made.peak), 0.0, 1.5)
+        << "dB from the WAV's peak " << made.peak << " to " << heard.peak;
+    EXPECT_LT(heard.peak, 32767) << "the encoding reaches full scale";
+  }
 }

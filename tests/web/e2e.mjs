@@ -1,6 +1,6 @@
 // The browser test: in Chromium, Firefox ESR and WebKitGTK, each in a fresh browser, the same
-// play-through, rounds of the saves' survival, the storage failure cases and the content id
-// through a rebuild, each round and case in a fresh profile. Fails on any failed check, error
+// play-through, rounds of the saves' survival, the storage failure cases, the content id through a
+// rebuild and the title before the rest of the files, each round and case in a fresh profile. Fails on any failed check, error
 // reported from the page, request leaving the host or browser calling home.
 // Usage: node e2e.mjs SITE_FOLDER GFX_FOLDER [ENGINE...] (all three engines by default)
 import { readFileSync } from 'node:fs';
@@ -13,6 +13,7 @@ import { serve } from './site.mjs';
 import { failureSite, runFailureCases } from './storage-failures.mjs';
 import { storageRound } from './storage-round.mjs';
 import { tally } from './tally.mjs';
+import { checkTitleFirst } from './title-first.mjs';
 
 const [site, gfx, ...chosen] = process.argv.slice(2);
 const engines = chosen.length ? chosen : engineNames;
@@ -58,6 +59,7 @@ try {
     await storageRoundsIn(engine, url);
     await runFailureCases(engine, faultSite, checker(engine));
     await checkContentId(engine, site, checker(engine));
+    await checkTitleFirst(engine, site, join(gfx, '..', 'sounds'), checker(engine));
     console.log(`${engine}: took ${((Date.now() - started) / 1000).toFixed(1)} s`);
   }
 } finally {

@@ -9,11 +9,12 @@ const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 // Serves the folder on a free port (or on port, to come back where a stopped server was); resolves
 // with the server's address and a way to stop it.
-// With cases ({ name: { script, missing, replaced } }), the page of each case is served under
+// With cases ({ name: { script, missing, replaced, held } }), the page of each case is served under
 // /name/ by a front that proxies to the page's own server: its index.html gets the case's script
 // as the first element of <head> (WebKit's WebDriver cannot add a script before the page's own),
-// the files named in missing answer 404, those in replaced (name: text) answer that text, and
-// requests(name, file) counts what was asked for since forget().
+// the files named in missing answer 404, those in replaced (name: text) answer that text, those
+// named in held wait until release(name), and requests(name, file) counts what was asked for since
+// forget().
 export async function serve(folder, { cases, port = 0 } = {}) {
   const site = await servePage(folder, port);
   return cases ? serveCases(site, cases) : site;
@@ -49,7 +50,11 @@ function servePage(folder, port) {
 
 function serveCases(site, cases) {
   const counts = new Map();
-  const front = createServer((request, response) => {
+  // Each case's held answers, waiting for release(name), and the cases released: a request that
+  // comes later goes through.
+  const waiting = new Map();
+  const released = new Set();
+  const front = createServer(async (request, response) => {
     const address = new URL(request.url, 'http://host');
     const [, name, ...rest] = address.pathname.split('/');
     const file = rest.join('/') || 'index.html';
@@ -68,6 +73,9 @@ function serveCases(site, cases) {
         .writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-cache' })
         .end(fault.replaced[file]);
       return;
+    }
+    if ((fault.held || []).includes(file) && !released.has(name)) {
+      await new Promise((resolve) => waiting.set(name, [...(waiting.get(name) || []), resolve]));
     }
     get(new URL('/' + rest.join('/') + address.search, site.url), (answer) => {
       const headers = { ...answer.headers };
@@ -93,6 +101,11 @@ function serveCases(site, cases) {
       resolve({
         url: `http://127.0.0.1:${front.address().port}/`,
         requests: (name, file) => counts.get(`${name}/${file}`) || 0,
+        release: (name) => {
+          released.add(name);
+          for (const resolve of waiting.get(name) || []) resolve();
+          waiting.delete(name);
+        },
         // The counts start again: the server outlives each engine's run of the cases.
         forget: () => counts.clear(),
         stop: () => {

@@ -21,7 +21,11 @@ murk.canvas = {
     murk.canvas.context.putImageData(image, 0, 0);
     murk.stats.presents++;
     murk.stats.lastPresent = performance.now();
-    if (murk.stats.presents === 1) murk.stats.firstPresent = murk.stats.lastPresent;
+    // The title is shown: now the rest of the files may take the network.
+    if (murk.stats.presents === 1) {
+      murk.stats.firstPresent = murk.stats.lastPresent;
+      murk.files.placeRest();
+    }
     requestAnimationFrame(() => (murk.stats.lastFrame = performance.now()));
   },
 

@@ -11,6 +11,11 @@
 namespace {
 
 std::deque<std::string> keyQueue;
+// Keys typed before the pictures and effects after the title have arrived: the game takes them
+// once those are in place, so no screen after the title shows without them.
+std::deque<std::string> heldKeys;
+
+EM_JS(int, WebFilesComplete, (), { return murk.files.complete ? 1 : 0; });
 
 // Where the page writes a keydown's `code` and `key` before calling WebKeyDown.
 constexpr int kKeyFieldSize = 32;
@@ -60,10 +65,20 @@ EMSCRIPTEN_KEEPALIVE int WebKeyDown(int flags) {
   event.alt = (flags & kAlt) != 0;
   event.meta = (flags & kMeta) != 0;
   event.altGraph = (flags & kAltGraph) != 0;
-  const WebKeyOutcome outcome = TranslateWebKey(event, !keyQueue.empty());
-  keyQueue.insert(keyQueue.end(), outcome.keys.begin(), outcome.keys.end());
+  const WebKeyOutcome outcome = TranslateWebKey(event, !keyQueue.empty() || !heldKeys.empty());
+  const bool held = WebFilesComplete() == 0;
+  std::deque<std::string>& queue = held ? heldKeys : keyQueue;
+  queue.insert(queue.end(), outcome.keys.begin(), outcome.keys.end());
   return (outcome.consumed ? kConsumed : 0) | (outcome.toggleFullscreen ? kToggleFullscreen : 0) |
-         (outcome.keys.empty() ? 0 : kQueued);
+         (outcome.keys.empty() || held ? 0 : kQueued);
+}
+
+// The files are all in place: the held keys join the queue. Answers whether any did.
+EMSCRIPTEN_KEEPALIVE int WebReleaseHeldKeys() {
+  const bool any = !heldKeys.empty();
+  keyQueue.insert(keyQueue.end(), heldKeys.begin(), heldKeys.end());
+  heldKeys.clear();
+  return any ? 1 : 0;
 }
 
 }  // extern "C"

@@ -29,11 +29,14 @@ murk.input = {
     const answer = _WebKeyDown(flags);
     if (answer & 1) event.preventDefault();
     if (answer & 2) murk.page('toggleFullscreen');
-    if (answer & 4) {
-      murk.stats.lastKey = event.timeStamp;
-      murk.stats.waitingForKey = false;
-      if (murk.input.wake) murk.input.wake();
-    }
+    if (answer & 4) murk.input.keyQueued(event.timeStamp);
+  },
+
+  // A key has reached the game's queue: a wait for one ends.
+  keyQueued(timeStamp) {
+    murk.stats.lastKey = timeStamp;
+    murk.stats.waitingForKey = false;
+    if (murk.input.wake) murk.input.wake();
   },
 
   // Resolves on the next key or after ms (a negative ms: only on a key); forKey marks the game as

@@ -11,12 +11,13 @@ var murk = {
   // The build's content id, from the page: every file the runtime fetches is asked for with it,
   // so a page never mixes the files of two builds from a cache.
   build: Module['murkBuild'] || '',
-  // Read by the browser tests and measurements: when (on the page's clock) the files were in
-  // place, frames drawn, when the first and the last were drawn and the last painted, when the
+  // Read by the browser tests and measurements: when (on the page's clock) the title's files and
+  // the rest were in place, frames drawn, when the first and the last were drawn and the last painted, when the
   // last key came, how often the game sat down to wait for a key, the saves stored or not and when
   // the last was, the sound effects started and the song the game last asked for.
   stats: {
     filesLoaded: 0,
+    restLoaded: 0,
     presents: 0,
     firstPresent: 0,
     lastPresent: 0,

@@ -9,6 +9,7 @@ Module['murkStoringPair'] = () => murk.saves.storingPair > 0;
 // (Module.murkGate, a promise), so the title's first sounds are heard. The sound is unlocked here
 // too, where a browser whose sound refuses to start stops the start with the reason.
 Module['murkUnlockAudio'] = murk.audio.unlock;
+murk.files.compileEarly();
 murk.files.start();
 murk.start = Promise.all([
   murk.files.pack,
@@ -16,6 +17,7 @@ murk.start = Promise.all([
   // A page that watches a recording keeps away from the player's saves and their tab lock.
   murk.replay.source ? murk.replay.source.bytes : murk.tab.claim().then(murk.saves.read),
   Promise.resolve(Module['murkGate']).then(() => murk.audio.unlock()),
+  murk.replay.source && murk.files.rest,
 ]);
 // Errors are reported by the run dependency below, not as unhandled rejections before it.
 murk.start.catch(() => {});
@@ -26,6 +28,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   murk.start
     .then((ready) => {
       murk.files.place(ready[0], ready[1]);
+      if (ready[4]) murk.files.placeWhole(ready[4]);
       if (murk.replay.source) murk.replay.place(ready[2]);
       else murk.saves.place();
       FS.chdir(murk.home);
