@@ -177,16 +177,17 @@ TEST_F(HallOfFameFolder, ARecordingGoesWithItsEntry) {
   std::filesystem::create_directory(kHallOfFameFolder);
   for (const HallEntry& entry : full) std::ofstream(entry.recording) << "keys";
   std::ofstream(kHallOfFameFile) << HallOfFameText(full);
-  // A poor game: it stays as one of the last twenty and pushes the 101st best (id 100) out.
+  // A poor game: it stays as one of the last twenty, so id 101, now neither among the best hundred
+  // nor the last twenty, goes with its recording.
   std::ostringstream errors;
   EXPECT_EQ(AddToHallOfFame(Entry(0, "killed", 1, 0), "poor", errors), 121u);
   std::vector<HallEntry> entries;
   ASSERT_TRUE(ReadHallOfFame(entries, errors));
   EXPECT_EQ(entries.size(), 120u);
   EXPECT_EQ(entries.back().id, 121u);
-  EXPECT_FALSE(std::filesystem::exists(KeptRecordingName(100)));
-  EXPECT_TRUE(std::filesystem::exists(KeptRecordingName(99)));
-  EXPECT_TRUE(std::filesystem::exists(KeptRecordingName(101)));
+  EXPECT_FALSE(std::filesystem::exists(KeptRecordingName(101)));
+  EXPECT_TRUE(std::filesystem::exists(KeptRecordingName(100)));
+  EXPECT_TRUE(std::filesystem::exists(KeptRecordingName(102)));
   EXPECT_TRUE(std::filesystem::exists(KeptRecordingName(121)));
 }
 

@@ -16,11 +16,13 @@ struct KeyName {
 
 // The keys that are not a letter or a digit, as the game reads them and as xdotool names them.
 constexpr KeyName kKeyNames[] = {
-    {"\r", "Return"},   {"\x1b", "Escape"}, {"\b", "BackSpace"}, {" ", "space"},
-    {"<", "less"},      {">", "greater"},   {"?", "question"},   {"+", "plus"},
-    {"-", "minus"},     {".", "period"},    {",", "comma"},      {"\xffH", "Up"},
-    {"\xffP", "Down"},  {"\xffK", "Left"},  {"\xffM", "Right"},  {"\xffG", "Home"},
-    {"\xffI", "Prior"}, {"\xffO", "End"},   {"\xffQ", "Next"},   {"\xffX", "F12"},
+    {"\r", "Return"},    {"\x1b", "Escape"}, {"\b", "BackSpace"}, {" ", "space"},
+    {"<", "less"},       {">", "greater"},   {"?", "question"},   {"+", "plus"},
+    {"-", "minus"},      {".", "period"},    {",", "comma"},      {"=", "equal"},
+    {"_", "underscore"}, {"!", "exclam"},    {"/", "slash"},      {"*", "asterisk"},
+    {";", "semicolon"},  {":", "colon"},     {"\xffH", "Up"},     {"\xffP", "Down"},
+    {"\xffK", "Left"},   {"\xffM", "Right"}, {"\xffG", "Home"},   {"\xffI", "Prior"},
+    {"\xffO", "End"},    {"\xffQ", "Next"},  {"\xffX", "F12"},
 };
 
 std::string NameOf(const std::string& key) {
@@ -50,12 +52,9 @@ int main(int argc, char** argv) {
   for (const RecordedEvent& event : recording.events) {
     if (event.kind != RecordedEvent::kKey) continue;
     const std::string name = NameOf(event.key);
-    if (name.empty()) {
-      std::fprintf(stderr, "%s: a key xdotool cannot type: %d\n", argv[1],
-                   static_cast<unsigned char>(event.key.back()));
-      return 2;
-    }
-    std::printf("%s\n", name.c_str());
+    // A key no keyboard gives (the recording tools feed the game any code) is left out: the game
+    // answers it with nothing.
+    if (!name.empty()) std::printf("%s\n", name.c_str());
   }
   return 0;
 }
