@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "recording/recording_format.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -149,6 +150,34 @@ TEST(HallOfFame, RefusesADamagedOrForeignTable) {
   for (const BadTable& bad : kBad) {
     EXPECT_FALSE(ParseHallOfFame(bad.text, entries, error)) << bad.what;
   }
+}
+
+TEST(HallOfFame, AKeptRecordingLeavesOutThePairButKeepsEveryEvent) {
+  Recording recording;
+  recording.seed = 42;
+  recording.hasLevelFile = true;
+  recording.hasCharacterFile = true;
+  recording.levelFile = std::string(1000, 'L');
+  recording.characterFile = std::string(100, 'C');
+  RecordedEvent key;
+  key.key = "n";
+  key.digest = {1, 2};
+  RecordedEvent end;
+  end.kind = RecordedEvent::kEnd;
+  end.digest = {3, 4};
+  recording.events = {key, end};
+  std::string slim;
+  std::string error;
+  ASSERT_TRUE(WithoutSaveFiles(EncodeRecording(recording), slim, error)) << error;
+  Recording read;
+  ASSERT_TRUE(DecodeRecording(slim, read, error)) << error;
+  EXPECT_FALSE(read.hasLevelFile || read.hasCharacterFile);
+  EXPECT_EQ(read.seed, 42u);
+  ASSERT_EQ(read.events.size(), 2u);
+  EXPECT_EQ(read.events[0].key, "n");
+  EXPECT_EQ(read.events[1].digest, end.digest);
+  EXPECT_EQ(slim.size(), EncodeRecording(recording).size() - 1100 - 8);
+  EXPECT_FALSE(WithoutSaveFiles("not a recording", slim, error));
 }
 
 class HallOfFameFolder : public ::testing::Test {
