@@ -1,5 +1,6 @@
-// Program entry: the command line, then a recorded game in the current folder, a replay, or
-// moving the saved game out to a file or back.
+// Program entry: the command line, then a recorded game in the current folder that joins the
+// hall of fame as it ends, a replay, the table of past games, or moving the saved game out to a
+// file or back.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ended_game.h"
+#include "app/hall_of_fame.h"
 #include "app/options.h"
 #include "app/replay_run.h"
 #include "app/save_transfer_commands.h"
+#include "app/todays_dungeon.h"
 #include "core/program_end.h"
 #include "game_version.h"
 #include "platform/platform.h"
@@ -20,9 +24,20 @@
 
 namespace {
 
+uint64_t gameSeed = 0;
+bool todaysDungeon = false;
+
 [[noreturn]] void EndRecordedGame(int status) {
   FinishRecording();
+  RememberEndedGame(kRecordingFile, gameSeed, todaysDungeon, std::cerr);
   PlatformExit(status);
+}
+
+int PrintTable() {
+  std::vector<HallEntry> entries;
+  if (!ReadHallOfFame(entries, std::cerr)) return 1;
+  PrintHallOfFame(entries, std::cout);
+  return 0;
 }
 
 uint64_t SeedFromClock() {
@@ -55,11 +70,23 @@ int main(int argc, char** argv) {
   if (!options.importSaveFile.empty()) {
     return ImportSave(options.importSaveFile, std::cin, std::cout, std::cerr);
   }
+  if (options.hallOfFame) return PrintTable();
   if (!options.replayFile.empty()) {
     RunReplay(options.replayFile, !options.headless, options.check);
   }
-  const uint64_t seed = options.hasSeed ? options.seed : SeedFromClock();
-  if (!options.hasSeed) {
+  uint64_t seed = options.hasSeed ? options.seed : SeedFromClock();
+  if (options.today) {
+    std::string date;
+    if (!Today(date, error)) {
+      std::fprintf(stderr, "murkhollow: %s\n", error.c_str());
+      return 2;
+    }
+    seed = SeedOfDay(date);
+    todaysDungeon = true;
+    std::printf("Today's dungeon: %s, seed %llu\n", date.c_str(),
+                static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+  } else if (!options.hasSeed) {
     // Said once, so that a game worth playing again can be started with --seed.
     std::printf("Seed: %llu\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
@@ -67,6 +94,10 @@ int main(int argc, char** argv) {
   // A save cut short by a crash is settled first, so the recording starts from the pair that
   // the game will load.
   RecoverInterruptedSave();
+  // A damaged table is set aside now, while the player is there to read why.
+  std::vector<HallEntry> pastGames;
+  ReadHallOfFame(pastGames, std::cerr);
+  gameSeed = seed;
   SetProgramEndHook(EndRecordedGame);
   StartProgram(seed, true);
   StartRecording(kRecordingFile, kPreviousRecordingFile, seed);

@@ -6,13 +6,18 @@
 #include <filesystem>
 
 const char* const kUsage =
-    "Usage: murkhollow [--seed N]\n"
+    "Usage: murkhollow [--seed N | --today]\n"
+    "       murkhollow --hall-of-fame\n"
     "       murkhollow --replay FILE [--headless [--check]]\n"
     "       murkhollow --export-save FILE | --import-save FILE\n"
     "Murkhollow: The Search for the Crown of Ostrevin, a turn-based dungeon game.\n"
     "\n"
     "  --seed N         play the dungeon of seed N (a whole number from 0 to\n"
     "                   18446744073709551615) instead of one taken from the clock\n"
+    "  --today          play today's dungeon: the same seed for every player on the same\n"
+    "                   UTC day; prints the date and the seed first\n"
+    "  --hall-of-fame   print the table of past games (the best 100 and the last 20),\n"
+    "                   each with its kept recording, and exit\n"
     "  --replay FILE    play a recorded game back in the window: \"+\" and \"-\" change the\n"
     "                   speed, space pauses, \".\" steps one key, Esc ends the replay\n"
     "  --headless       with --replay: no window and no sound, as fast as it goes; prints\n"
@@ -30,7 +35,9 @@ const char* const kUsage =
     "\n"
     "A relative FILE is looked for in the folder the command was typed in. Every game is\n"
     "recorded in last-game.mrkrec in the game's folder (the one before in\n"
-    "previous-game.mrkrec); attach it to a bug report.\n";
+    "previous-game.mrkrec); attach it to a bug report. A game that ends by death, victory\n"
+    "or quitting with a hero in the dungeon joins hall-of-fame.txt there, its recording\n"
+    "kept in hall-of-fame/; watch one again with --replay.\n";
 
 namespace {
 
@@ -70,6 +77,10 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
         return false;
       }
       options.hasSeed = true;
+    } else if (option == "--today") {
+      options.today = true;
+    } else if (option == "--hall-of-fame") {
+      options.hallOfFame = true;
     } else if (option == "--replay") {
       options.replayFile = arguments[++i];
       replay = true;
@@ -88,8 +99,15 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
       return false;
     }
   }
-  const bool startsAGame = options.hasSeed || replay || options.headless || options.check;
-  if (exportSave && importSave) {
+  const bool startsAGame =
+      options.hasSeed || options.today || replay || options.headless || options.check;
+  if (options.hallOfFame && (startsAGame || exportSave || importSave)) {
+    error = "--hall-of-fame goes alone: it only prints the table of past games";
+  } else if (options.today && options.hasSeed) {
+    error = "--today and --seed go one at a time: today's dungeon has its own seed";
+  } else if (options.today && replay) {
+    error = "--today does not go with --replay: a recording has its own seed";
+  } else if (exportSave && importSave) {
     error = "--export-save and --import-save go one at a time";
   } else if ((exportSave || importSave) && startsAGame) {
     error = std::string(exportSave ? "--export-save" : "--import-save") +

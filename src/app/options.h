@@ -1,5 +1,5 @@
-// The command line: --help, --version, --seed N, --replay FILE [--headless [--check]],
-// --export-save FILE, --import-save FILE.
+// The command line: --help, --version, --seed N, --today, --hall-of-fame,
+// --replay FILE [--headless [--check]], --export-save FILE, --import-save FILE.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,8 @@ struct Options {
   bool version = false;
   bool hasSeed = false;
   uint64_t seed = 0;
+  bool today = false;
+  bool hallOfFame = false;
   std::string replayFile;
   bool headless = false;
   bool check = false;

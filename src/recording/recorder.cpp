@@ -22,6 +22,7 @@ int file = -1;
 off_t writtenSize = 0;
 uint32_t emptyTakes = 0;
 uint32_t quitChecks = 0;
+long keysTaken = 0;
 bool keyDigests = true;
 bool quitWritten = false;
 
@@ -70,6 +71,7 @@ bool RecordedTake(std::string& key) {
     return false;
   }
   AppendEmptyTakes();
+  ++keysTaken;
   RecordedEvent event;
   event.kind = RecordedEvent::kKey;
   event.key = key;
@@ -127,6 +129,7 @@ void StartRecording(const std::string& path, const std::string& previousPath, ui
   writtenSize = 0;
   emptyTakes = 0;
   quitChecks = 0;
+  keysTaken = 0;
   quitWritten = false;
   keyDigests = digestEveryKey;
   Recording header;
@@ -157,3 +160,5 @@ void StopRecording() {
 }
 
 bool IsRecording() { return file >= 0; }
+
+long RecordedKeys() { return keysTaken; }

@@ -22,3 +22,6 @@ void StopRecording();
 
 // Whether a recording is being written.
 bool IsRecording();
+
+// The keys the game has taken since the recording started.
+long RecordedKeys();

@@ -203,3 +203,22 @@ bool DecodeRecording(const std::string& bytes, Recording& recording, std::string
   }
   return true;
 }
+
+std::string EncodeRecording(const Recording& recording) {
+  std::string bytes = EncodeHeader(recording);
+  for (const RecordedEvent& event : recording.events) {
+    bytes += EncodeEvent(event, recording.keyDigests);
+  }
+  return bytes;
+}
+
+bool WithoutSaveFiles(const std::string& bytes, std::string& slim, std::string& error) {
+  Recording recording;
+  if (!DecodeRecording(bytes, recording, error)) return false;
+  recording.hasLevelFile = false;
+  recording.hasCharacterFile = false;
+  recording.levelFile.clear();
+  recording.characterFile.clear();
+  slim = EncodeRecording(recording);
+  return true;
+}

@@ -63,3 +63,11 @@ std::string EncodeEvent(const RecordedEvent& event, bool keyDigests);
 // Reads a whole recording; false with a one-line reason when it is cut short, damaged or
 // written by a newer program.
 bool DecodeRecording(const std::string& bytes, Recording& recording, std::string& error);
+
+// The whole file of a recording, as the recorder would have written it.
+std::string EncodeRecording(const Recording& recording);
+
+// The recording without the saved pair its header carries, for a game that never loaded it: it
+// replays the same and weighs only its keys. False with a one-line reason when bytes is not a
+// recording this program reads.
+bool WithoutSaveFiles(const std::string& bytes, std::string& slim, std::string& error);

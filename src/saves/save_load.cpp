@@ -14,6 +14,8 @@
 
 namespace {
 
+bool savedGameLoaded = false;
+
 bool CharacterFileIsWhole(const char* path) {
   auto saved = std::make_unique<Character>();
   return ReadExactly(path, saved.get(), sizeof(Character)) && SavedCharacterIsValid(*saved);
@@ -101,8 +103,11 @@ bool ReadSaveFiles() {
   ResetLevel();
   std::memcpy(&level, saved.level.get(), sizeof(Level));
   std::memcpy(&hero, saved.hero.get(), sizeof(Character));
+  savedGameLoaded = true;
   return true;
 }
+
+bool SavedGameWasLoaded() { return savedGameLoaded; }
 
 bool LoadGame() {
   RecoverInterruptedSave();

@@ -25,6 +25,9 @@ void RecoverInterruptedSave();
 bool LoadGame();
 // LoadGame without the recovery: reads the pair as it lies, refusing one that is half a save.
 bool ReadSaveFiles();
+// Whether a saved game has been loaded into the running one since the program started: only then
+// does a replay of this game need the pair its recording began with.
+bool SavedGameWasLoaded();
 
 enum class StoredSave { kNone, kRefused, kLoadable };
 // Reads into scratch records the pair that LoadGame would load (after the recovery it would make)

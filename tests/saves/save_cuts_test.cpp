@@ -11,10 +11,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/hall_of_fame.h"
 #include "core/records.h"
 #include "presentation/messages.h"
 #include "saved_game.h"
@@ -267,6 +270,68 @@ TEST_F(SaveCutsTest, ASaveCutAtAnyCallLeavesTheOldGameOrTheNewOne) {
       }
       if (failurePassedTheSave) break;
     }
+  }
+}
+
+// A past game as the hall of fame holds it, with its place in the table to be given.
+HallEntry PastGame(const char* name, int deepest) {
+  HallEntry entry;
+  entry.name = name;
+  entry.when = "2026-12-17T10:00:00Z";
+  entry.seed = 7;
+  entry.ending = "killed";
+  entry.depth = deepest;
+  entry.deepest = deepest;
+  entry.experience = 100;
+  return entry;
+}
+
+bool AddDeeperGame() {
+  std::ostringstream errors;
+  return AddToHallOfFame(PastGame("Second", 9), "the second game's keys", errors) != 0;
+}
+
+// The hall of fame's table is written as the pair is: a game added with any one call failing,
+// or the program dying at any call, leaves the old table or the new one, whole, and the new one
+// only with its recording beside it.
+TEST_F(SaveCutsTest, AGameAddedToTheHallOfFameCutAtAnyCallLeavesTheOldTableOrTheNewOne) {
+  for (int failAt = 0;; ++failAt) {
+    bool failurePassedTheAdd = false;
+    for (int crashAt = failAt == 0 ? 1 : 0;; crashAt = crashAt == 0 ? failAt + 1 : crashAt + 1) {
+      const std::string where =
+          "failing call " + std::to_string(failAt) + ", crash at call " + std::to_string(crashAt);
+      ClearFolder();
+      std::ostringstream errors;
+      saveFileCalls = SystemFileCalls();
+      ASSERT_EQ(AddToHallOfFame(PastGame("First", 3), "the first game's keys", errors), 1u);
+      saveFileCalls = CutCalls();
+      const RunResult add = RunCut({failAt, crashAt}, AddDeeperGame);
+      if (!add.crashed && failAt > 0 && !add.failureMade) failurePassedTheAdd = true;
+      std::ifstream in(kHallOfFameFile, std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      std::vector<HallEntry> entries;
+      std::string error;
+      ASSERT_TRUE(ParseHallOfFame(text.str(), entries, error)) << where << ": " << error;
+      std::vector<std::string> names;
+      for (const HallEntry& entry : entries) names.push_back(entry.name);
+      const std::vector<std::string> oldTable = {"First"};
+      const std::vector<std::string> newTable = {"Second", "First"};
+      if (add.succeeded) {
+        EXPECT_EQ(names, newTable) << where;
+      } else {
+        EXPECT_TRUE(names == oldTable || names == newTable) << where;
+      }
+      if (names == newTable) {
+        std::ifstream kept(KeptRecordingName(2), std::ios::binary);
+        std::ostringstream keys;
+        keys << kept.rdbuf();
+        EXPECT_EQ(keys.str(), "the second game's keys") << where;
+      }
+      EXPECT_FALSE(FileExists(kHallOfFameSetAside)) << where;
+      if (!add.crashed && crashAt != 0) break;
+    }
+    if (failurePassedTheAdd) break;
   }
 }
 
