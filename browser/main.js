@@ -1,6 +1,7 @@
 // The page around the game: it prepares what the runtime asks of the page, then loads the game's
 // program, which starts once the player has passed the start gate, or says in words why it cannot.
 import { connectFullscreenButton, toggleFullscreen } from './fullscreen.js';
+import { followPastedLinks, offerLink } from './game-link.js';
 import { waitForStartGesture } from './gate.js';
 import { askBeforeLeaving, connectPlayAgain } from './leaving.js';
 import {
@@ -12,8 +13,10 @@ import {
   showStorageLost,
 } from './messages.js';
 import { keepForOffline } from './offline.js';
+import { connectPastGames, endedRecording, endedShareLine, showEndedEntry } from './past-games.js';
 import { watchRecordings } from './replay.js';
 import { keepFitted } from './scaling.js';
+import { offerTodaysDungeon, playTodaysDungeon } from './todays-dungeon.js';
 import { connectFileButtons } from './transfer.js';
 import { buildTouchControls, connectTouchMode } from './touch.js';
 
@@ -38,13 +41,19 @@ let ended = false;
 askBeforeLeaving(() => ended || Boolean(window.Module.murkReplay));
 connectPlayAgain(element('play-again'));
 connectFileButtons();
+connectPastGames();
 const gate = waitForStartGesture(element('gate'));
 
 window.Module = {
   canvas,
   murkBuild: build,
   locateFile: versioned,
-  print: (text) => console.log(text),
+  // What the program printed, kept for the tests (today's dungeon, its date and seed).
+  murkPrinted: [],
+  print(text) {
+    window.Module.murkPrinted.push(text);
+    console.log(text);
+  },
   printErr: (text) => console.warn(text),
   murkPage: {
     progress: showProgress,
@@ -56,6 +65,7 @@ window.Module = {
     },
     toggleFullscreen: () => toggleFullscreen(play),
     storageLost: showStorageLost,
+    hallEntry: showEndedEntry,
     openElsewhere: showOpenElsewhere,
     failed: (why) => showFailure(running ? 'stopped' : 'start', why),
   },
@@ -66,10 +76,20 @@ window.Module = {
   onExit() {
     ended = true;
     showEnded();
+    offerLink(
+      element('ended'),
+      'last-game.mrkrec',
+      () => endedRecording() || window.Module.murkTransfer.recording('last-game.mrkrec'),
+      endedShareLine,
+    );
+    offerTodaysDungeon(element('ended'));
   },
   murkGate: gate,
 };
-watchRecordings(window.Module);
+// A page watching a recording plays no dungeon of its own.
+if (!watchRecordings(window.Module)) playTodaysDungeon(window.Module);
+followPastedLinks();
+offerTodaysDungeon(element('loading'));
 
 // A fault inside the running program surfaces as an uncaught error of the page.
 const stopOnFault = (error) => {

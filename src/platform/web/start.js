@@ -26,7 +26,9 @@ murk.start = Promise.all([
   murk.files.pack,
   murk.files.songs,
   // A page that watches a recording keeps away from the player's saves and their tab lock.
-  murk.replay.source ? murk.replay.source.bytes : murk.tab.claim().then(murk.saves.read),
+  murk.replay.source
+    ? murk.replay.source.bytes
+    : murk.tab.claim().then(() => Promise.all([murk.saves.read(), murk.hall.read()])),
   Module['murkGate'],
 ]);
 // Errors are reported by the run dependency below, not as unhandled rejections before it.
@@ -35,11 +37,16 @@ murk.start.catch(() => {});
 // preRun runs once the program's memory exists, which the file system needs to hold files.
 Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   addRunDependency('murk-files');
+  // Today's dungeon is the page's date's, told the program as the desktop's tests tell it.
+  if (Module['murkToday']) ENV['MURKHOLLOW_TODAY'] = Module['murkToday'];
   murk.start.then(
     (ready) => {
       murk.files.place(ready[0], ready[1]);
       if (murk.replay.source) murk.replay.place(ready[2]);
-      else murk.saves.place();
+      else {
+        murk.saves.place();
+        murk.hall.place();
+      }
       FS.chdir(murk.home);
       murk.stats.filesLoaded = performance.now();
       removeRunDependency('murk-files');
