@@ -141,7 +141,7 @@ export function followPastedLinks() {
 }
 
 // Whether the text reached the clipboard. A browser may neither copy nor refuse (asking the
-// player, or not letting a page without the focus copy): the field is there for that.
+// player, or not letting a page without the focus copy): the link is shown for that.
 function copyText(text) {
   if (!navigator.clipboard || !navigator.clipboard.writeText) return Promise.resolve(false);
   const late = new Promise((resolve) => setTimeout(() => resolve(false), 1000));
@@ -152,7 +152,7 @@ function copyText(text) {
   return Promise.race([copied, late]);
 }
 
-// Offers a link to a game under what the page shows: the link in a field to copy from (and copied
+// Offers a link to a game under what the page shows: the link shown, selected to copy (and copied
 // where the browser lets the page), or, for a game that began from a saved game, its file. A
 // caption (a function: '' for none) goes before the link, as one line to share.
 export function offerLink(container, name, recording, caption = () => '') {
@@ -161,8 +161,9 @@ export function offerLink(container, name, recording, caption = () => '') {
   const button = document.createElement('button');
   button.type = 'button';
   button.textContent = 'Copy a link to this game';
-  const field = Object.assign(document.createElement('input'), { type: 'text', readOnly: true });
-  field.setAttribute('aria-label', 'The link to this game');
+  // The link shows as text to select, not in a text field: Chromium asks its autofill server
+  // about every text field a page makes.
+  const field = Object.assign(document.createElement('p'), { className: 'game-link-text' });
   field.hidden = true;
   const said = document.createElement('p');
   said.setAttribute('role', 'status');
@@ -179,13 +180,13 @@ export function offerLink(container, name, recording, caption = () => '') {
         'was downloaded instead.';
       download(bytes, name);
     } else {
-      field.value = [caption(), await linkTo(bytes)].filter(Boolean).join(' ');
+      field.textContent = [caption(), await linkTo(bytes)].filter(Boolean).join(' ');
       field.hidden = false;
-      field.select();
-      const copied = await copyText(field.value);
+      getSelection().selectAllChildren(field);
+      const copied = await copyText(field.textContent);
       said.textContent = copied
         ? 'The link is copied: whoever opens it watches this game.'
-        : 'Copy the link from the field: whoever opens it watches this game.';
+        : 'Copy the link shown: whoever opens it watches this game.';
     }
   });
 }

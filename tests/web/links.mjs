@@ -153,7 +153,7 @@ async function linkMadeByPage(session, url) {
   return waitFor(
     session,
     'the link',
-    () => document.querySelector('#replay .game-link input').value,
+    () => document.querySelector('#replay .game-link-text').textContent,
   );
 }
 
