@@ -10,7 +10,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { deflateRawSync, inflateRawSync } from 'node:zlib';
 import { engineNames, openEngine } from './engines.mjs';
-import { waitFor } from './game.mjs';
+import { waitFor, waitForTitle } from './game.mjs';
 import { serve } from './site.mjs';
 import { tally } from './tally.mjs';
 
@@ -128,6 +128,8 @@ async function watchLink(tab) {
 // Chooses the recording with "Watch a recording" and has the page make its link.
 async function linkMadeByPage(session, url) {
   await session.goto(url);
+  // Once the page has what it fetches: leaving it sooner cuts its downloads short.
+  await waitForTitle(session);
   await session.evaluate((base64) => {
     const files = new DataTransfer();
     files.items.add(
@@ -201,17 +203,17 @@ async function runIn(engine, url, check) {
       `the linked game stored nothing (${stored.join(', ') || 'nothing'})`,
     );
 
-    for (const bad of badLinks) {
-      const tab = await session.newTab();
-      await tab.goto(url + '#game=' + bad.text);
-      const seen = await watchLink(tab);
+    for (const [n, bad] of badLinks.entries()) {
+      // A query of its own makes each a new document: a link differing only in its fragment
+      // would be the same document, which the page reloads itself.
+      await session.goto(`${url}?link=${n}#game=${bad.text}`);
+      const seen = await watchLink(session);
       const { refusal } = desktopReplay(bad.file, { size: bad.size });
-      const stored = await storedAnything(tab);
+      const stored = await storedAnything(session);
       check(
         seen.status === `${linkedName} ${refusal}.` && stored.length === 0,
         `${bad.what} is refused in the desktop's words ("${seen.status}"), storing ${stored.join(', ') || 'nothing'}`,
       );
-      await tab.close();
     }
   } catch (error) {
     check(false, 'the links ran to their end: ' + error.message);
