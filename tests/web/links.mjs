@@ -187,6 +187,8 @@ async function runIn(engine, url, check) {
     `the desktop replays what the link holds to death.mrkrec's end ${JSON.stringify(expected)}`,
   );
 
+  // The link in a fresh browser, closed once the game has played: leaving a page that plays a
+  // game cuts its songs' downloads short, which Firefox reports as errors of the page.
   session = await openEngine(engine);
   try {
     await session.goto(link);
@@ -202,7 +204,15 @@ async function runIn(engine, url, check) {
       stored.length === 0,
       `the linked game stored nothing (${stored.join(', ') || 'nothing'})`,
     );
+  } catch (error) {
+    check(false, 'the link ran to its end: ' + error.message);
+  } finally {
+    await session.close().catch((error) => check(false, 'the browser closed: ' + error.message));
+  }
+  for (const fault of session.faults()) check(false, fault);
 
+  session = await openEngine(engine);
+  try {
     for (const [n, bad] of badLinks.entries()) {
       // A query of its own makes each a new document: a link differing only in its fragment
       // would be the same document, which the page reloads itself.
