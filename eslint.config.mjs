@@ -6,6 +6,7 @@ import globals from 'globals';
 const emscriptenScope = {
   Module: 'readonly',
   FS: 'readonly',
+  ENV: 'writable',
   HEAP8: 'readonly',
   HEAPU8: 'readonly',
   addRunDependency: 'readonly',

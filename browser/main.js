@@ -1,6 +1,7 @@
 // The page around the game: it prepares what the runtime asks of the page, then loads the game's
 // program, which starts once the player has passed the start gate, or says in words why it cannot.
 import { connectFullscreenButton, toggleFullscreen } from './fullscreen.js';
+import { followPastedLinks, offerLink } from './game-link.js';
 import { waitForStartGesture } from './gate.js';
 import { askBeforeLeaving, connectPlayAgain } from './leaving.js';
 import {
@@ -12,8 +13,10 @@ import {
   showStorageLost,
 } from './messages.js';
 import { keepForOffline } from './offline.js';
+import { connectPastGames, endedRecording, endedShareLine, showEndedEntry } from './past-games.js';
 import { watchRecordings } from './replay.js';
 import { keepFitted } from './scaling.js';
+import { offerTodaysDungeon, playTodaysDungeon } from './todays-dungeon.js';
 import { connectFileButtons } from './transfer.js';
 import { buildTouchControls, connectTouchMode } from './touch.js';
 
@@ -37,6 +40,7 @@ let ended = false;
 // A page watching a recording has nothing of the player's to lose.
 askBeforeLeaving(() => ended || Boolean(window.Module.murkReplay));
 connectPlayAgain(element('play-again'));
+connectPastGames();
 const gate = waitForStartGesture(element('gate'));
 
 window.Module = {
@@ -45,7 +49,12 @@ window.Module = {
   // The program and the title's pack, asked for by the page as it opened.
   murkFetched: window.murkFetched,
   locateFile: versioned,
-  print: (text) => console.log(text),
+  // What the program printed, kept for the tests (today's dungeon, its date and seed).
+  murkPrinted: [],
+  print(text) {
+    window.Module.murkPrinted.push(text);
+    console.log(text);
+  },
   printErr: (text) => console.warn(text),
   murkPage: {
     progress: showProgress,
@@ -57,6 +66,7 @@ window.Module = {
     },
     toggleFullscreen: () => toggleFullscreen(play),
     storageLost: showStorageLost,
+    hallEntry: showEndedEntry,
     openElsewhere: showOpenElsewhere,
     failed: (why) => showFailure(running ? 'stopped' : 'start', why),
   },
@@ -67,12 +77,22 @@ window.Module = {
   onExit() {
     ended = true;
     showEnded();
+    offerLink(
+      element('ended'),
+      'last-game.mrkrec',
+      () => endedRecording() || window.Module.murkTransfer.recording('last-game.mrkrec'),
+      endedShareLine,
+    );
+    offerTodaysDungeon(element('ended'));
   },
   murkGate: gate,
 };
-watchRecordings(window.Module);
-// A page watching a recording offers only that recording for download.
+// A page watching a recording plays no dungeon of its own, and offers only that recording for
+// download.
+if (!watchRecordings(window.Module)) playTodaysDungeon(window.Module);
 connectFileButtons(window.Module.murkReplay || null);
+followPastedLinks();
+offerTodaysDungeon(element('loading'));
 
 // A fault inside the running program surfaces as an uncaught error of the page.
 const stopOnFault = (error) => {

@@ -1,7 +1,9 @@
 // Watching a recorded game in the page: a .mrkrec file dropped on the page or chosen starts a
 // fresh page that plays it back in the canvas, and so does an address naming a recording served
 // beside the page (?replay=games/victory.mrkrec). Such a page never reads, claims or stores the
-// player's saves; it tells the viewer the replay's pace and end, and offers a game of their own.
+// player's saves; it tells the viewer the replay's pace and end, and offers a game of their own
+// and a link to the game watched. A link that holds a game (#game=) opens here too.
+import { linkedRecording, offerLink } from './game-link.js';
 
 // A dropped or chosen recording waits in this tab's session storage for the page that plays it.
 const storedName = 'murkhollow-replay-name';
@@ -56,6 +58,8 @@ function fromSession() {
 
 // The recording this page's address asks for, or null when it plays a game.
 function requestedRecording() {
+  const linked = linkedRecording();
+  if (linked) return linked;
   const query = new URLSearchParams(location.search);
   if (query.has(fromAddress)) {
     const path = query.get(fromAddress);
@@ -119,7 +123,7 @@ function showReport(name, state) {
 
 // Keeps the recording for the next page of this tab and opens it; leaving a game with progress
 // no save holds is asked first by the page's own question before leaving.
-async function watch(file) {
+export async function watch(file) {
   try {
     const bytes = new Uint8Array(await file.arrayBuffer());
     sessionStorage.setItem(storedName, file.name);
@@ -163,14 +167,22 @@ export function watchRecordings(module) {
   if (!recording) return false;
   document.title = 'Murkhollow: ' + recording.name;
   say('Loading ' + recording.name + '.');
-  // The runtime takes the bytes up once it has loaded; a failure is reported by it, not before.
-  recording.bytes.catch(() => {});
+  // The runtime takes the bytes up once it has loaded and reports a failure, except a link the
+  // page refused itself, in the desktop's words as for a file.
+  let refused = false;
+  recording.bytes.catch((error) => {
+    if (!error.refusal) return;
+    refused = true;
+    showReport(recording.name, { state: 'refused', refusal: error.refusal });
+  });
   module.murkReplay = recording;
   const failed = module.murkPage.failed;
   module.murkPage.failed = (why) => {
+    if (refused) return;
     element('replay').hidden = true;
     failed(why);
   };
+  offerLink(element('replay'), recording.name, () => recording.bytes);
   module.murkPage.replay = (state) => showReport(recording.name, state);
   // The last picture stays in the canvas under the replay's end.
   module.onExit = () => {};

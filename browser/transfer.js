@@ -19,7 +19,7 @@ function runtime() {
 }
 
 // Hands the bytes to the browser as a download of that name.
-function download(bytes, name) {
+export function download(bytes, name) {
   const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   const link = document.createElement('a');
   link.href = url;

@@ -21,7 +21,8 @@ target_sources(murkhollow_game PRIVATE ${FONT_DATA})
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp)
 # The browser half of the backend, joined in this order into the program's scope: the shared state
 # first, the start-up last.
-set(WEB_RUNTIME_PARTS runtime files saves recordings lifecycle tab replay canvas input sound music transfer start)
+set(WEB_RUNTIME_PARTS runtime files saves recordings lifecycle tab replay hall canvas input sound music
+    transfer start)
 set(WEB_RUNTIME "")
 set(WEB_RUNTIME_OPTIONS "")
 foreach(part ${WEB_RUNTIME_PARTS})

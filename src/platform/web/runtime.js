@@ -1,7 +1,7 @@
 // The browser half of the web backend, first of its files: the runtime's shared state and its
 // link to the page. The build joins the runtime's files (runtime, files, saves, recordings,
-// lifecycle, tab, replay, canvas, input, sound, music, transfer, start) into the program's own
-// scope, so they reach its file system and memory; the page (browser/) hands it the canvas and
+// lifecycle, tab, replay, hall, canvas, input, sound, music, transfer, start) into the program's
+// own scope, so they reach its file system and memory; the page (browser/) hands it the canvas and
 // shows what it reports through Module.murkPage.
 
 var murk = {
@@ -41,6 +41,7 @@ var murk = {
   // settles, so the program stays where it ended.
   end(status) {
     murk.recordings.keep();
+    murk.hall.keep();
     const ended = Module['onExit'];
     if (ended) ended(status);
     return new Promise(() => {});

@@ -15,7 +15,9 @@ murk.start = Promise.all([
   murk.files.pack,
   murk.files.songs,
   // A page that watches a recording keeps away from the player's saves and their tab lock.
-  murk.replay.source ? murk.replay.source.bytes : murk.tab.claim().then(murk.saves.read),
+  murk.replay.source
+    ? murk.replay.source.bytes
+    : murk.tab.claim().then(() => Promise.all([murk.saves.read(), murk.hall.read()])),
   Promise.resolve(Module['murkGate']).then(() => murk.audio.unlock()),
   murk.replay.source && murk.files.rest,
 ]);
@@ -25,12 +27,17 @@ murk.start.catch(() => {});
 // preRun runs once the program's memory exists, which the file system needs to hold files.
 Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   addRunDependency('murk-files');
+  // Today's dungeon is the page's date's, told the program as the desktop's tests tell it.
+  if (Module['murkToday']) ENV['MURKHOLLOW_TODAY'] = Module['murkToday'];
   murk.start
     .then((ready) => {
       murk.files.place(ready[0], ready[1]);
       if (ready[4]) murk.files.placeWhole(ready[4]);
       if (murk.replay.source) murk.replay.place(ready[2]);
-      else murk.saves.place();
+      else {
+        murk.saves.place();
+        murk.hall.place();
+      }
       FS.chdir(murk.home);
       murk.stats.filesLoaded = performance.now();
       removeRunDependency('murk-files');
