@@ -22,11 +22,20 @@ function pollInPage({ source, arg, sliceMs }) {
   });
 }
 
+// A page that is being left for another (a button that opens a replay) has no page to ask until
+// the next one is there: the wait asks again.
+const navigating = /context was destroyed|navigat/i;
+
 // Waits until condition(arg), run in the page, is true; fails after the limit with what.
 export async function waitFor(tab, what, condition, arg = null, timeoutMs = limitMs) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
-    const value = await tab.evaluate(pollInPage, { source: String(condition), arg, sliceMs: 1000 });
+    const value = await tab
+      .evaluate(pollInPage, { source: String(condition), arg, sliceMs: 1000 })
+      .catch((error) => {
+        if (navigating.test(error.message) && Date.now() <= deadline) return undefined;
+        throw error;
+      });
     if (value) return value;
     if (Date.now() > deadline) throw new Error('timed out waiting for ' + what);
   }
