@@ -7,8 +7,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openEngine } from './engines.mjs';
-import { waitForTitle } from './game.mjs';
+import { visit, waitForTitle } from './game.mjs';
 import { serve } from './site.mjs';
 
 const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -45,14 +44,13 @@ export const fetchedFiles = () =>
     .filter((url) => url.host === location.host)
     .map((url) => url.pathname.slice(1) + url.search);
 
-export async function checkContentId(engine, site, check) {
+// Runs in the session, on a server of its own for the copy (a fresh origin).
+export async function checkContentId(session, site, check) {
   const copy = await copyBuild(site);
   const server = await serve(copy);
-  let session;
   try {
-    session = await openEngine(engine);
     const oldId = contentId(copy);
-    await session.goto(server.url);
+    await visit(session, server.url);
     await waitForTitle(session);
     // A change to any file of the build gives another id.
     rebuild(copy);
@@ -71,12 +69,10 @@ export async function checkContentId(engine, site, check) {
       `after the rebuild, all ${files.length} files fetched carry the new id` +
         (stale.length ? ': not ' + stale.join(', ') : ''),
     );
-  } catch (error) {
-    check(false, 'the content id check ran to its end: ' + error.message);
   } finally {
-    await session?.close().catch((error) => check(false, 'closing: ' + error.message));
-    server.stop();
+    // Left before its server stops, which would cut the page's downloads short.
+    await visit(session, 'about:blank').catch(() => {});
+    await server.stop();
     await rm(copy, { recursive: true, force: true });
   }
-  for (const fault of session?.faults() || []) check(false, fault);
 }

@@ -20,7 +20,7 @@ export const flags = [
 
 // A tab: playwright reports its console errors, uncaught errors and unhandled rejections (both as
 // page errors), a crash, and (through the route check) every request it makes to another host.
-function tab(page, faults, host) {
+function tab(page, faults, hosts) {
   page.on('console', (message) => {
     // A failed load names its address only in the message's location.
     const { url } = message.location();
@@ -42,7 +42,7 @@ function tab(page, faults, host) {
   };
   return {
     goto: async (url) => {
-      host.name = new URL(url).host;
+      hosts.add(new URL(url).host);
       await page.goto(url);
       await emulate();
     },
@@ -79,10 +79,12 @@ export async function openChromium({ profile, proxyPort }) {
     timeout: 60000,
   });
   const faults = [];
-  const host = { name: '' };
+  const hosts = new Set();
   await context.route('**/*', (route) => {
     const target = new URL(route.request().url());
-    if (target.protocol.startsWith('http') && host.name && target.host !== host.name) {
+    // A page being left may still fetch from its own host once the tab is sent to another, so
+    // every host a tab was sent to is the tests' own.
+    if (target.protocol.startsWith('http') && hosts.size && !hosts.has(target.host)) {
       faults.push('request left the host: ' + target.href);
       return route.abort();
     }
@@ -90,8 +92,8 @@ export async function openChromium({ profile, proxyPort }) {
   });
   const first = context.pages()[0] || (await context.newPage());
   return {
-    ...tab(first, faults, host),
-    newTab: async () => tab(await context.newPage(), faults, host),
+    ...tab(first, faults, hosts),
+    newTab: async () => tab(await context.newPage(), faults, hosts),
     faults: () => faults,
     close: () => context.close(),
     playwright: { context, page: first },

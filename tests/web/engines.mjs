@@ -93,6 +93,8 @@ export async function openEngine(name, { profile } = {}) {
     throw error;
   }
   const ownFaults = [];
+  const known = [];
+  const taken = [0, 0, 0];
   const first = guarded(browser, ownFaults);
   const tabs = [first];
   return {
@@ -102,11 +104,19 @@ export async function openEngine(name, { profile } = {}) {
       tabs.push(guarded(await browser.newTab(), ownFaults));
       return tabs.at(-1);
     },
-    faults: () => [
-      ...browser.faults(),
-      ...ownFaults,
-      ...proxy.hosts.map((host) => 'the browser reached for another host: ' + host),
-    ],
+    // In the order they became known, so that a caller may take those after the ones it has seen.
+    faults: () => {
+      const sources = [
+        browser.faults(),
+        ownFaults,
+        proxy.hosts.map((host) => 'the browser reached for another host: ' + host),
+      ];
+      for (const [n, source] of sources.entries()) {
+        known.push(...source.slice(taken[n]));
+        taken[n] = source.length;
+      }
+      return known;
+    },
     close: async () => {
       for (const tab of tabs) await tab.check();
       await browser.close();

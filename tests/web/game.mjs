@@ -43,6 +43,31 @@ export async function waitFor(tab, what, condition, arg = null, timeoutMs = limi
 
 export const stats = (tab) => tab.evaluate(() => ({ ...Module.murkStats }));
 
+// Waits on the test's side until condition() (which may be asynchronous: a request the server saw,
+// a fault the driver reported, a page another page opens) is truthy, asking every 20 ms; fails
+// after the limit with what.
+export async function poll(what, condition, timeoutMs = limitMs) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error('timed out waiting for ' + what);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// Opens url in the tab. A page left with a game in play would ask first, which the drivers answer
+// differently, so its question is taken away before it is left: the tests read whether leaving
+// asks by dispatching the event themselves.
+export async function visit(tab, url) {
+  await tab
+    .evaluate(() =>
+      window.addEventListener('beforeunload', (event) => event.stopImmediatePropagation(), true),
+    )
+    .catch(() => {});
+  await tab.goto(url);
+}
+
 // Passes the start gate with a key (or a click where the key does not arrive), then waits for the
 // first frame, the title picture; a page that reports it could not start fails at once.
 export async function waitForTitle(tab) {
@@ -101,6 +126,36 @@ export async function press(tab, ...keys) {
 
 // From the menu: a new game with the first roll, its hero named Tamsin.
 export const newGame = (tab) => press(tab, 'n', 'Enter', 'T', 'a', 'm', 's', 'i', 'n', 'Enter');
+
+// "W" pressed, and the page's count of stores or of failed stores moved on: resolves with the
+// stats after it and whether it was stored.
+export async function saveGame(tab) {
+  const before = await stats(tab);
+  await press(tab, 'W');
+  const after = await waitFor(
+    tab,
+    'the store',
+    (count) => Module.murkStats.stores + Module.murkStats.failedStores > count && Module.murkStats,
+    before.stores + before.failedStores,
+  );
+  return { ...after, stored: after.stores === before.stores + 1 };
+}
+
+// From the title: a new game, saved with "W".
+export async function newGameSaved(tab) {
+  await press(tab, 'Space');
+  await newGame(tab);
+  return saveGame(tab);
+}
+
+// The page reloaded to its title and the saved game loaded from the menu: resolves with the
+// digest of the tile view it shows.
+export async function reloadAndLoad(tab) {
+  await tab.reload();
+  await waitForTitle(tab);
+  await press(tab, 'Space', 'l');
+  return canvasDigest(tab, tileView);
+}
 
 // The 40 x 21 tiles of 16 pixels at the top of the play screen.
 export const tileView = [0, 0, 640, 336];

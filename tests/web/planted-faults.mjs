@@ -39,7 +39,8 @@ const reportMarks = [
   'planted-fault.invalid',
 ];
 
-export const isPlanted = (fault) => fault.includes(mark);
+// What every planted fault's report holds, for the run to set them aside.
+export const plantedFault = new RegExp(mark);
 
 // Plants every fault in a second tab, closes it, and checks each was reported within ten seconds.
 export async function checkFaultReports(session, url, check) {

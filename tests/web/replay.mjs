@@ -4,7 +4,6 @@
 // sentence each; and the player's saves, their tab lock and their game in another tab are left
 // alone throughout.
 // Usage: node replay.mjs SITE_FOLDER NATIVE_BUILD_FOLDER [ENGINE...] (all three by default)
-import { spawnSync } from 'node:child_process';
 import {
   mkdirSync,
   mkdtempSync,
@@ -17,17 +16,18 @@ import {
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { engineNames, openEngine } from './engines.mjs';
-import { newGame, press, stats, waitFor, waitForTitle } from './game.mjs';
+import { desktopReplay } from './desktop-replays.mjs';
+import { catchDownloads, nextDownload } from './downloads.mjs';
+import { newGameSaved, saveGame, visit, waitFor, waitForTitle } from './game.mjs';
+import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
+import { tally } from './tally.mjs';
 import { readStoredPair } from './stored-saves.mjs';
+import { endSeen, offerFile, pageOpened, watchToEnd } from './watching.mjs';
 
 const [site, native, ...chosen] = process.argv.slice(2);
-const engines = chosen.length ? chosen : engineNames;
 const replays = join(dirname(fileURLToPath(import.meta.url)), '..', 'replays');
-const game = resolve(native, 'murkhollow');
-// A replay at the page's first pace takes a few seconds a game; victory is sped up by the test.
-const replayLimitMs = 120000;
+const recorded = (name) => readFileSync(join(replays, name));
 
 // Recordings the page must refuse, made from a good one.
 const victory = readFileSync(join(replays, 'victory.mrkrec'));
@@ -53,76 +53,11 @@ function siteWithRecordings() {
   return folder;
 }
 
-// The end the desktop's headless replay reaches, or its refusal's words after the file's name.
-function desktopReplay(file) {
-  const work = mkdtempSync(join(tmpdir(), 'murkhollow-replay-desktop-'));
-  try {
-    const run = spawnSync(game, ['--replay', file, '--headless', '--check'], {
-      cwd: work,
-      encoding: 'utf8',
-    });
-    if (run.status === 2)
-      return { refusal: run.stderr.trim().slice(`murkhollow: ${file} `.length) };
-    const line = (name) => run.stdout.match(new RegExp(`^${name}: (.*)$`, 'm'))[1];
-    return {
-      keys: Number(line('keys')),
-      depth: Number(line('depth')),
-      hitPoints: Number(line('hit points')),
-      experience: Number(line('experience')),
-      ending: line('ending'),
-      divergence: '',
-    };
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
-}
-
-// Passes the start gate of a replay page and waits until the replay is over or refused.
-async function watchToEnd(tab, { speedUp = false } = {}) {
-  await waitFor(tab, 'the start gate', () => !document.getElementById('gate').hidden);
-  // A click in the page: WebKit's driver does not always give a second window the keyboard.
-  await tab.evaluate(() => document.getElementById('stage').click());
-  const first = await waitFor(
-    tab,
-    'the replay to start',
-    () =>
-      Module.murkStats.replay &&
-      Module.murkStats.replay.state !== 'loading' &&
-      Module.murkStats.replay.state,
-    null,
-    replayLimitMs,
-  );
-  if (speedUp && first === 'pace') {
-    for (let n = 0; n < 5; n++) await tab.press('+');
-    await waitFor(tab, 'the fastest pace', () => Module.murkStats.replay.keysPerSecond === 256);
-  }
-  await waitFor(
-    tab,
-    'the replay to end',
-    () => ['ended', 'refused'].includes(Module.murkStats.replay.state),
-    null,
-    replayLimitMs,
-  );
-  return tab.evaluate(() => ({
-    state: { ...Module.murkStats.replay },
-    status: document.getElementById('replay-status').textContent,
-    play: document.getElementById('replay-play').hidden
-      ? null
-      : new URL(document.getElementById('replay-play').href).search,
-    elsewhere: !document.getElementById('elsewhere').hidden,
-    banner: !document.getElementById('banner').hidden,
-    canvasShown: !document.getElementById('screen').hidden,
-    storeAttempts: Module.murkStats.stores + Module.murkStats.failedStores,
-  }));
-}
-
 // The replay's end on the page matches the desktop's and is told to the viewer, with a link to a
 // game of their own.
 function checkEnded(check, what, seen, expected) {
-  const { keys, depth, hitPoints, experience, ending, divergence } = seen.state;
-  const ended = { keys, depth, hitPoints, experience, ending, divergence };
   check(
-    seen.state.state === 'ended' && JSON.stringify(ended) === JSON.stringify(expected),
+    seen.state.state === 'ended' && JSON.stringify(endSeen(seen)) === JSON.stringify(expected),
     `${what}: plays to the desktop's end ${JSON.stringify(expected)} (saw ${JSON.stringify(seen.state)})`,
   );
   check(
@@ -133,59 +68,11 @@ function checkEnded(check, what, seen, expected) {
   check(seen.storeAttempts === 0, `${what}: the recorded saves are never sent to storage`);
 }
 
-// Hands the page a file as the browser would on a drop, or through its file chooser, then waits
-// for the page it opens to watch it.
-async function offerFile(tab, how, name, bytes) {
-  await tab.evaluate(
-    ([how, name, base64]) => {
-      const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const files = new DataTransfer();
-      files.items.add(new File([data], name));
-      // Later, so that this call returns before the page leaves.
-      setTimeout(() => {
-        if (how === 'drop') {
-          const drop = new DragEvent('drop', {
-            dataTransfer: files,
-            bubbles: true,
-            cancelable: true,
-          });
-          document.getElementById('stage').dispatchEvent(drop);
-        } else {
-          const chooser = document.getElementById('replay-choose');
-          chooser.files = files.files;
-          chooser.dispatchEvent(new Event('change', { bubbles: true }));
-        }
-      });
-    },
-    [how, name, Buffer.from(bytes).toString('base64')],
-  );
-  // The page the file opens; the driver cannot read one that is being left.
-  const deadline = Date.now() + 30000;
-  for (;;) {
-    const arrived = await tab
-      .evaluate(() => location.search === '?replay-file' && document.readyState === 'complete')
-      .catch(() => false);
-    if (arrived) return;
-    if (Date.now() > deadline)
-      throw new Error(
-        `no page opened to watch the ${how === 'drop' ? 'dropped' : 'chosen'} ${name}`,
-      );
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-}
-
 // On a page watching a recording, the "Saves and recordings" panel offers only the download of
 // that recording, and the runtime refuses a saved game (the player's, packed in the first tab).
 async function checkReplayFilePanel(player, viewer, recording, check) {
+  await viewer.evaluate(catchDownloads);
   const offered = await viewer.evaluate(() => {
-    window.caughtDownloads = [];
-    URL.createObjectURL = (blob) => {
-      window.caughtDownloads.push(blob);
-      return 'blob:caught';
-    };
-    HTMLAnchorElement.prototype.click = function () {
-      window.caughtDownloads.at(-1).name = this.download;
-    };
     document.getElementById('files-toggle').click();
     return [...document.querySelectorAll('#files button, #files input')]
       .filter((control) => !control.hidden && !control.closest('#files-question'))
@@ -195,19 +82,11 @@ async function checkReplayFilePanel(player, viewer, recording, check) {
     offered.join() === 'replay-download',
     `the panel on a replay page offers only the watched recording (${offered.join(', ')})`,
   );
-  const downloaded = await viewer.evaluate(async () => {
-    document.getElementById('replay-download')?.click();
-    await new Promise((done) => setTimeout(done, 500));
-    const blob = window.caughtDownloads[0];
-    if (!blob) return null;
-    const bytes = new Uint8Array(await blob.arrayBuffer());
-    return { name: blob.name, length: bytes.length, start: Array.from(bytes.subarray(0, 64)) };
-  });
+  await viewer.evaluate(() => document.getElementById('replay-download')?.click());
+  const downloaded = await nextDownload(viewer);
   check(
-    downloaded?.name === 'saves-and-loads.mrkrec' &&
-      downloaded.length === recording.length &&
-      Buffer.from(downloaded.start).equals(recording.subarray(0, 64)),
-    `it downloads the recording being watched (${downloaded?.name}, ${downloaded?.length} bytes)`,
+    downloaded.name === 'saves-and-loads.mrkrec' && downloaded.bytes.equals(recording),
+    `it downloads the recording being watched (${downloaded.name}, ${downloaded.bytes.length} bytes)`,
   );
   const packed = await player.evaluate(() => {
     const { bytes } = Module.murkTransfer.savedGame();
@@ -234,114 +113,92 @@ const offSite = [
   ['/games/victory.mrkrec', 'a path from the root'],
 ];
 
-async function runIn(engine, url, check) {
-  const session = await openEngine(engine);
-  let viewer;
-  try {
-    // The player's game, saved, in the first tab.
-    await session.goto(url);
-    await waitForTitle(session);
-    await press(session, 'Space');
-    await newGame(session);
-    await press(session, 'W');
-    const saved = await readStoredPair(session);
+// The player's game saved in the first tab, then recordings watched in a second: named by the
+// address, refused, off the site, chosen; then one dropped on the player's own game.
+async function watchBesideAGame(session, url, check) {
+  const { stored } = await newGameSaved(session);
+  const saved = await readStoredPair(session);
+  check(stored && Object.values(saved).every(Boolean), "the player's game is saved");
+
+  const viewer = await session.newTab();
+  await viewer.goto(url + '?replay=games/saves-and-loads.mrkrec');
+  checkEnded(
+    check,
+    'an address naming a recording',
+    await watchToEnd(viewer),
+    desktopReplay(native, recorded('saves-and-loads.mrkrec')),
+  );
+  await checkReplayFilePanel(session, viewer, recorded('saves-and-loads.mrkrec'), check);
+
+  for (const [name, bytes] of Object.entries(madeRecordings)) {
+    await viewer.goto(url + '?replay=games/' + name);
+    const seen = await watchToEnd(viewer);
+    const { refusal } = desktopReplay(native, bytes);
     check(
-      (await stats(session)).stores === 1 && Object.values(saved).every(Boolean),
-      "the player's game is saved",
+      seen.state.state === 'refused' && seen.status === `${name} ${refusal}.`,
+      `${name} is refused with the desktop's reason ("${seen.status}")`,
     );
-
-    viewer = await session.newTab();
-    const named = join(replays, 'saves-and-loads.mrkrec');
-    await viewer.goto(url + '?replay=games/saves-and-loads.mrkrec');
-    checkEnded(
-      check,
-      'an address naming a recording',
-      await watchToEnd(viewer),
-      desktopReplay(named),
-    );
-
-    await checkReplayFilePanel(session, viewer, readFileSync(named), check);
-
-    for (const name of Object.keys(madeRecordings)) {
-      await viewer.goto(url + '?replay=games/' + name);
-      const seen = await watchToEnd(viewer);
-      const { refusal } = desktopReplay(join(folder, 'games', name));
-      check(
-        seen.state.state === 'refused' && seen.status === `${name} ${refusal}.`,
-        `${name} is refused with the desktop's reason ("${seen.status}")`,
-      );
-    }
-    for (const [address, what] of offSite) {
-      await viewer.goto(url + '?replay=' + encodeURIComponent(address));
-      const failed = await waitFor(
-        viewer,
-        'the refusal',
-        () =>
-          !document.getElementById('failed').hidden &&
-          document.getElementById('failed-reason').textContent,
-      );
-      check(
-        failed.includes('only a recording served beside this page can be watched'),
-        `${what} is refused ("${failed}")`,
-      );
-    }
-
-    const death = join(replays, 'death.mrkrec');
-    await offerFile(viewer, 'choose', 'death.mrkrec', readFileSync(death));
-    checkEnded(check, 'a chosen recording', await watchToEnd(viewer), desktopReplay(death));
-    check(
-      JSON.stringify(await readStoredPair(viewer)) === JSON.stringify(saved),
-      'the stored saves are unchanged by the replays',
-    );
-
-    await viewer.close();
-
-    // The player's tab still holds its saves: its "W" is stored.
-    const before = await stats(session);
-    await press(session, 'W');
-    const after = await waitFor(
-      session,
-      'the store',
-      (count) => Module.murkStats.stores > count,
-      before.stores,
-    ).then(() => stats(session));
-    check(after.failedStores === before.failedStores, "the player's tab still stores its saves");
-    const resaved = await readStoredPair(session);
-
-    const won = join(replays, 'victory.mrkrec');
-    await offerFile(session, 'drop', 'victory.mrkrec', readFileSync(won));
-    const seen = await watchToEnd(session, { speedUp: true });
-    checkEnded(check, 'a recording dropped on the game', seen, desktopReplay(won));
-    check(
-      JSON.stringify(await readStoredPair(session)) === JSON.stringify(resaved),
-      'the stored saves are unchanged by the dropped replay',
-    );
-  } catch (error) {
-    check(false, 'the replays ran to their end: ' + error.message);
-    for (const tab of [session, viewer]) {
-      const seen = await tab?.evaluate(() => document.body.innerText).catch(() => '');
-      console.log(
-        `${engine}:   the page said: ${String(seen).slice(0, 300).replace(/\n/g, ' / ')}`,
-      );
-    }
-  } finally {
-    await session.close().catch((error) => check(false, 'the browser closed: ' + error.message));
   }
-  for (const fault of session.faults()) check(false, fault);
+  for (const [address, what] of offSite) {
+    await viewer.goto(url + '?replay=' + encodeURIComponent(address));
+    const failed = await waitFor(
+      viewer,
+      'the refusal',
+      () =>
+        !document.getElementById('failed').hidden &&
+        document.getElementById('failed-reason').textContent,
+    );
+    check(
+      failed.includes('only a recording served beside this page can be watched'),
+      `${what} is refused ("${failed}")`,
+    );
+  }
+
+  await offerFile(viewer, {}, 'death.mrkrec', recorded('death.mrkrec'));
+  await pageOpened(viewer, '?replay-file');
+  checkEnded(
+    check,
+    'a chosen recording',
+    await watchToEnd(viewer),
+    desktopReplay(native, recorded('death.mrkrec')),
+  );
+  check(
+    JSON.stringify(await readStoredPair(viewer)) === JSON.stringify(saved),
+    'the stored saves are unchanged by the replays',
+  );
+  await viewer.close();
+
+  // The player's tab still holds its saves: its "W" is stored.
+  check((await saveGame(session)).stored, "the player's tab still stores its saves");
+  const resaved = await readStoredPair(session);
+
+  await offerFile(session, { drop: true }, 'victory.mrkrec', recorded('victory.mrkrec'));
+  await pageOpened(session, '?replay-file');
+  checkEnded(
+    check,
+    'a recording dropped on the game',
+    await watchToEnd(session),
+    desktopReplay(native, recorded('victory.mrkrec')),
+  );
+  check(
+    JSON.stringify(await readStoredPair(session)) === JSON.stringify(resaved),
+    'the stored saves are unchanged by the dropped replay',
+  );
 }
 
 const folder = siteWithRecordings();
-const { url, stop } = await serve(folder);
-let failed = 0;
+const pageSite = await serve(folder);
+const checks = tally('replay');
 try {
-  for (const engine of engines) {
-    await runIn(engine, url, (ok, what) => {
-      console.log(`${engine}: ${ok ? 'ok' : 'FAILED'}: ${what}`);
-      if (!ok) failed++;
-    });
-  }
+  await runInEngines(checks, chosenEngines(chosen), ({ session, check, round }) =>
+    round('the replays', async () => {
+      await visit(session, pageSite.url);
+      await waitForTitle(session);
+      await watchBesideAGame(session, pageSite.url, check);
+    }),
+  );
 } finally {
-  stop();
+  await pageSite.stop();
   rmSync(folder, { recursive: true, force: true });
 }
-process.exit(failed ? 1 : 0);
+checks.finish();

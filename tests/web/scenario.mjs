@@ -5,11 +5,13 @@
 import { join } from 'node:path';
 import {
   canvasDigest,
-  newGame,
+  newGameSaved,
   pixelsDifferingFrom,
   press,
-  stats,
+  reloadAndLoad,
+  saveGame,
   tileView,
+  visit,
   waitFor,
   waitForTitle,
   wholeScreen,
@@ -58,18 +60,13 @@ async function awayAndBack(session, url, whileAway = async () => {}) {
   return session.evaluate(() => window.murkLeftHere === true);
 }
 
-// "W" in the game's tab: whether it was stored.
-async function storesItsGame(session) {
-  const before = await stats(session);
-  await press(session, 'W');
-  const after = await waitFor(
-    session,
-    'the store',
-    (count) => Module.murkStats.stores + Module.murkStats.failedStores > count && Module.murkStats,
-    before.stores + before.failedStores,
-  ).catch(() => stats(session));
-  return after.stores === before.stores + 1;
-}
+// "W" in the game's tab: whether it was stored (a page that counts no store of either kind stored
+// nothing).
+const storesItsGame = (session) =>
+  saveGame(session).then(
+    ({ stored }) => stored,
+    () => false,
+  );
 
 // The game in play left for another page of the site and come back to with the back button: the
 // saves stay within reach of every page, and a page kept while another tab saved a game of its own
@@ -97,9 +94,7 @@ async function leaveAndComeBack(session, { url, savedPair, check }) {
     const other = await session.newTab();
     await other.goto(url);
     await waitForTitle(other);
-    await press(other, 'Space');
-    await newGame(other);
-    await press(other, 'W');
+    await newGameSaved(other);
     await other.close();
   });
   if (keptAgain) {
@@ -118,7 +113,7 @@ async function leaveAndComeBack(session, { url, savedPair, check }) {
 
 // Plays the scenario in an open session; check(ok, what) records each result.
 export async function playScenario(session, { url, titlePicture, shots, check }) {
-  await session.goto(url);
+  await visit(session, url);
   await waitForTitle(session);
   check((await pixelsDifferingFrom(session, titlePicture)) === 0, 'the title picture is shown');
   check(
@@ -130,9 +125,7 @@ export async function playScenario(session, { url, titlePicture, shots, check })
   await press(session, 'Space', 'l');
   const refused = await canvasDigest(session, wholeScreen);
   // Any key returns to the menu.
-  await press(session, 'Space');
-  await newGame(session);
-  await press(session, 'W');
+  await newGameSaved(session);
   const saved = await canvasDigest(session, tileView);
   check(saved.drawn, 'the play screen shows the tile view');
 
@@ -147,10 +140,7 @@ export async function playScenario(session, { url, titlePicture, shots, check })
   );
   await other.close();
 
-  await session.reload();
-  await waitForTitle(session);
-  await press(session, 'Space', 'l');
-  const loaded = (await canvasDigest(session, tileView)).sha256 === saved.sha256;
+  const loaded = (await reloadAndLoad(session)).sha256 === saved.sha256;
   check(loaded, 'the reloaded page loads the same tile view');
   if (!loaded) await session.screenshot(join(shots, `web-test-${session.name}-loaded.png`));
 

@@ -8,7 +8,10 @@ import { fileURLToPath } from 'node:url';
 const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 // Serves the folder on a free port (or on port, to come back where a stopped server was); resolves
-// with the server's address and a way to stop it.
+// with the server's address, origin() and a way to stop it. origin() serves the same site on another
+// free port and resolves with its address: another origin, so the browser keeps its storage, locks,
+// offline worker and cache apart from every other origin's, as a new profile would, without a new
+// browser.
 // With cases ({ name: { script, missing, replaced, held } }), the page of each case is served under
 // /name/ by a front that proxies to the page's own server: its index.html gets the case's script
 // as the first element of <head> (WebKit's WebDriver cannot add a script before the page's own),
@@ -17,7 +20,20 @@ const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 // forget().
 export async function serve(folder, { cases, port = 0 } = {}) {
   const site = await servePage(folder, port);
-  return cases ? serveCases(site, cases) : site;
+  return cases ? serveCases(site, cases) : withOrigins(folder, site);
+}
+
+// The page's own server, with another process of it for each further origin.
+function withOrigins(folder, site) {
+  const others = [];
+  return {
+    ...site,
+    origin: async () => {
+      others.push(await servePage(folder, 0));
+      return others.at(-1).url;
+    },
+    stop: () => Promise.all([site, ...others].map((server) => server.stop())),
+  };
 }
 
 function servePage(folder, port) {
@@ -54,7 +70,7 @@ function serveCases(site, cases) {
   // comes later goes through.
   const waiting = new Map();
   const released = new Set();
-  const front = createServer(async (request, response) => {
+  const answer = async (request, response) => {
     const address = new URL(request.url, 'http://host');
     const [, name, ...rest] = address.pathname.split('/');
     const file = rest.join('/') || 'index.html';
@@ -95,25 +111,34 @@ function serveCases(site, cases) {
         response.end(page);
       });
     }).on('error', () => response.writeHead(502).end());
-  });
-  return new Promise((resolve) => {
-    front.listen(0, '127.0.0.1', () =>
-      resolve({
-        url: `http://127.0.0.1:${front.address().port}/`,
-        requests: (name, file) => counts.get(`${name}/${file}`) || 0,
-        release: (name) => {
-          released.add(name);
-          for (const resolve of waiting.get(name) || []) resolve();
-          waiting.delete(name);
-        },
-        // The counts start again: the server outlives each engine's run of the cases.
-        forget: () => counts.clear(),
-        stop: () => {
-          front.close();
-          front.closeAllConnections();
-          site.stop();
-        },
-      }),
+  };
+  const front = createServer(answer);
+  const fronts = [front];
+  const listen = (server) =>
+    new Promise((resolve) =>
+      server.listen(0, '127.0.0.1', () => resolve(`http://127.0.0.1:${server.address().port}/`)),
     );
-  });
+  return listen(front).then((url) => ({
+    url,
+    // Another front on another port: the cases' pages on an origin of their own.
+    origin: () => {
+      fronts.push(createServer(answer));
+      return listen(fronts.at(-1));
+    },
+    requests: (name, file) => counts.get(`${name}/${file}`) || 0,
+    release: (name) => {
+      released.add(name);
+      for (const resolve of waiting.get(name) || []) resolve();
+      waiting.delete(name);
+    },
+    // The counts start again: the server outlives each engine's run of the cases.
+    forget: () => counts.clear(),
+    stop: () => {
+      for (const server of fronts) {
+        server.close();
+        server.closeAllConnections();
+      }
+      return site.stop();
+    },
+  }));
 }

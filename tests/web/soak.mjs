@@ -4,7 +4,7 @@
 // Usage: node soak.mjs SITE_FOLDER ROUNDS [ENGINE...] (all three engines by default)
 import { engineNames } from './engines.mjs';
 import { serve } from './site.mjs';
-import { storageRound } from './storage-round.mjs';
+import { storageRoundInFreshBrowser } from './storage-round.mjs';
 
 const [site, roundsText = '20', ...chosen] = process.argv.slice(2);
 const rounds = Number(roundsText);
@@ -21,7 +21,7 @@ try {
   for (const engine of engines) {
     const results = [];
     for (let round = 1; round <= rounds; round++) {
-      const result = await storageRound(engine, url);
+      const result = await storageRoundInFreshBrowser(engine, url);
       results.push(result);
       const verdict = result.keptPair && !result.problems.length ? 'ok' : 'FAILED';
       console.log(`${engine} round ${round}: ${verdict}`);

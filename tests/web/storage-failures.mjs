@@ -1,9 +1,8 @@
-// The storage failure cases, one table run in every engine, each case in a fresh browser profile:
+// The storage failure cases, one table run in every engine, each case on an origin of its own:
 // storage that cannot be opened, a store that fails, aborts, fails by halves or stalls, no Web
 // Audio, taps before the game runs, a second tab, and a page that cannot start. Each fault is
 // planted by the test server before the page's own scripts run.
-import { openEngine } from './engines.mjs';
-import { newGame, press, stats, waitFor, waitForTitle } from './game.mjs';
+import { newGame, newGameSaved, press, stats, visit, waitFor, waitForTitle } from './game.mjs';
 import { pairDifference, readStoredPair, savedSizes } from './stored-saves.mjs';
 
 // Planted in every case's page: what a fault did, counted, so a case whose fault never acted fails.
@@ -129,13 +128,6 @@ const asks = (tab) =>
     return event.defaultPrevented;
   });
 const faultActs = (tab) => tab.evaluate(() => window.murkFaultActs);
-
-// From the title: a new game, saved with "W".
-async function newGameSaved(tab) {
-  await press(tab, 'Space');
-  await newGame(tab);
-  await press(tab, 'W');
-}
 
 // With each fault in turn, a store fails and leaves the stored pair as it was; with the fault gone,
 // the next is stored and the stored pair changes.
@@ -307,7 +299,7 @@ const failsToStart = (words) => async (tab, check) => {
 
 // name: the case's folder on the test server; script: planted at the top of its page's <head>;
 // missing: files that answer 404; expected: faults the browser reports that this case causes;
-// shared: the case stores nothing, so it runs in one browser with the other shared cases.
+// shared: the case stores nothing, so it runs on one origin with the other shared cases.
 export const failureCases = [
   {
     name: 'storage-blocked',
@@ -488,31 +480,26 @@ export const failureSite = Object.fromEntries(
   failureCases.map(({ name, script, missing, replaced }) => [name, { script, missing, replaced }]),
 );
 
-// Runs every case in a fresh browser of the engine but the shared ones, which share one;
-// check(ok, what) records each result.
-export async function runFailureCases(engine, site, check) {
+// Runs every case in the session, each on an origin of its own but the shared ones, which share
+// one; check(ok, what) records each result, and round(what, steps, { expected }) runs a case's
+// steps and counts the faults reported meanwhile.
+export async function runFailureCases(session, site, check, round) {
   const alone = failureCases.filter((row) => !row.shared);
   const shared = failureCases.filter((row) => row.shared);
   for (const rows of [...alone.map((row) => [row]), shared]) {
-    const checkRow = (row) => (ok, result) => check(ok, `${row.what}: ${result}`);
-    let session;
-    let row = rows[0];
-    try {
-      session = await openEngine(engine);
-      for (row of rows) {
-        const url = new URL(row.name + '/', site.url).href;
-        site.forget();
-        await session.goto(url);
-        await row.run(session, checkRow(row), url, site);
-      }
-    } catch (error) {
-      checkRow(row)(false, 'the case ran to its end: ' + error.message);
-    } finally {
-      await session?.close().catch((error) => checkRow(row)(false, 'closing: ' + error.message));
-    }
-    for (const fault of session?.faults() || []) {
-      const expected = rows.some((one) => one.expected && one.expected.test(fault));
-      if (!expected) checkRow(rows.at(-1))(false, fault);
+    const origin = await site.origin();
+    for (const row of rows) {
+      const url = new URL(row.name + '/', origin).href;
+      const checkRow = (ok, result) => check(ok, `${row.what}: ${result}`);
+      await round(
+        `${row.what}: the case`,
+        async () => {
+          site.forget();
+          await visit(session, url);
+          await row.run(session, checkRow, url, site);
+        },
+        { expected: row.expected },
+      );
     }
   }
 }

@@ -1,9 +1,10 @@
-// One round of the saves' survival in a fresh browser profile: the first visit reaches the title,
-// a new game is saved with "W", and the stored pair must come through a reload byte for byte, read
-// straight from IndexedDB on the title before any key and again after loading it, which must show
-// the same tile view. Shared by the browser test and scripts/web-soak.
+// One round of the saves' survival on an origin with nothing stored: the first visit reaches the
+// title, a new game is saved with "W", and the stored pair must come through a reload byte for
+// byte, read straight from IndexedDB on the title before any key and again after loading it, which
+// must show the same tile view. The browser test runs it on fresh origins of one browser;
+// scripts/web-soak in a fresh browser and profile each round.
 import { openEngine } from './engines.mjs';
-import { canvasDigest, newGame, press, tileView, waitForTitle } from './game.mjs';
+import { canvasDigest, newGameSaved, press, tileView, visit, waitForTitle } from './game.mjs';
 import { pairDifference, readStoredPair, savePaths, savedSizes } from './stored-saves.mjs';
 
 // When, after the reload, the stored pair is read back, and the keys pressed before reading it.
@@ -14,22 +15,19 @@ const readingsAfterReload = [
 
 const stored = (pair) => savePaths.filter((path) => pair[path]);
 
-// Resolves with { reachedTitle, msToTitle, keptPair, problems }; never throws.
-export async function storageRound(engine, url) {
+// Plays the round in the session's tab; resolves with { reachedTitle, msToTitle, keptPair,
+// problems } and never throws.
+export async function storageRound(session, url) {
   const result = { reachedTitle: false, msToTitle: null, keptPair: false, problems: [] };
-  let session;
   try {
-    session = await openEngine(engine);
-    await session.goto(url);
+    await visit(session, url);
     result.msToTitle = (await waitForTitle(session)).firstPresent;
     result.reachedTitle = true;
     const leftOver = stored(await readStoredPair(session));
     if (leftOver.length)
-      result.problems.push('a fresh profile already holds ' + leftOver.join(', '));
+      result.problems.push('a fresh origin already holds ' + leftOver.join(', '));
 
-    await press(session, 'Space');
-    await newGame(session);
-    await press(session, 'W');
+    await newGameSaved(session);
     const savedView = await canvasDigest(session, tileView);
     const savedPair = await readStoredPair(session);
     const wrongSize = pairDifference(savedPair, savedSizes);
@@ -52,11 +50,21 @@ export async function storageRound(engine, url) {
     result.keptPair = kept;
   } catch (error) {
     result.problems.push('the round stopped: ' + error.message);
-  } finally {
-    if (session) {
-      await session.close().catch((error) => result.problems.push('closing: ' + error.message));
-      result.problems.push(...session.faults());
-    }
   }
+  return result;
+}
+
+// The round in a fresh browser and profile of the engine, which is closed afterwards; what the
+// browser reported counts among the problems.
+export async function storageRoundInFreshBrowser(engine, url) {
+  let session;
+  try {
+    session = await openEngine(engine);
+  } catch (error) {
+    return { reachedTitle: false, msToTitle: null, keptPair: false, problems: [error.message] };
+  }
+  const result = await storageRound(session, url);
+  await session.close().catch((error) => result.problems.push('closing: ' + error.message));
+  result.problems.push(...session.faults());
   return result;
 }

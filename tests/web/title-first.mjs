@@ -2,8 +2,7 @@
 // title waits for the rest of the pictures and effects, and every effect of the desktop game then
 // starts playing in the page, read from the audio layer's count of effects started.
 import { readdirSync } from 'node:fs';
-import { openEngine } from './engines.mjs';
-import { stats, waitFor, waitForTitle } from './game.mjs';
+import { poll, stats, visit, waitFor, waitForTitle } from './game.mjs';
 import { serve } from './site.mjs';
 
 // The test server's case: the rest is held back until the test lets it go.
@@ -30,25 +29,22 @@ const playEveryEffect = (names) =>
     poll();
   });
 
-// Runs in a fresh browser of the engine; effectsFolder holds the desktop's WAV effects, whose names
-// the page must answer; check(ok, what) records each result.
-export async function checkTitleFirst(engine, siteFolder, effectsFolder, check) {
+// Runs in the session on a server of its own (a fresh origin); effectsFolder holds the desktop's
+// WAV effects, whose names the page must answer; check(ok, what) records each result.
+export async function checkTitleFirst(session, siteFolder, effectsFolder, check) {
   const effects = readdirSync(effectsFolder)
     .filter((name) => name.endsWith('.wav'))
     .map((name) => name.slice(0, -'.wav'.length));
   const site = await serve(siteFolder, { cases: lateRest });
-  let session;
   try {
-    session = await openEngine(engine);
-    await session.goto(new URL('rest-late/', site.url).href);
+    await visit(session, new URL('rest-late/', site.url).href);
     const title = await waitForTitle(session);
     check(title.restLoaded === 0, 'the title shows before the rest of the files has arrived');
     await waitFor(session, 'the game to wait on the title', () => Module.murkStats.waitingForKey);
     // The key is pressed once the rest is on its way, held by the server.
-    for (let tries = 0; !site.requests('rest-late', 'rest.tar.gz'); tries++) {
-      if (tries > 3000) throw new Error('the page never asked for the rest of the files');
-      await new Promise((resolve) => setTimeout(resolve, 10));
-    }
+    await poll('the page to ask for the rest of the files', () =>
+      site.requests('rest-late', 'rest.tar.gz'),
+    );
     await session.press('Space');
     const held = await stats(session);
     check(
@@ -70,11 +66,9 @@ export async function checkTitleFirst(engine, siteFolder, effectsFolder, check) 
       `every effect of the desktop game starts in the page (${started} of ${effects.length}` +
         (failed.length ? `; not: ${failed.join(', ')})` : ')'),
     );
-  } catch (error) {
-    check(false, 'the title-first run ran to its end: ' + error.message);
   } finally {
-    await session?.close().catch((error) => check(false, 'the browser closed: ' + error.message));
-    for (const fault of session?.faults() || []) check(false, fault);
-    site.stop();
+    // Left before its server stops, which would cut the page's downloads short.
+    await visit(session, 'about:blank').catch(() => {});
+    await site.stop();
   }
 }

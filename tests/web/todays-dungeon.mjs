@@ -2,14 +2,13 @@
 // Chromium, Firefox ESR and WebKitGTK ?today with a fixed date starts the program with --today on
 // that date, which reports the same date and seed as the page.
 // Usage: node todays-dungeon.mjs SITE_FOLDER [ENGINE...] (all three by default)
-import { engineNames, openEngine } from './engines.mjs';
-import { waitForTitle } from './game.mjs';
+import { visit, waitForTitle } from './game.mjs';
+import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
 import { tally } from './tally.mjs';
 import { todaysSeed, utcDate } from '../../browser/todays-dungeon.js';
 
 const [site, ...chosen] = process.argv.slice(2);
-const engines = chosen.length ? chosen : engineNames;
 // Worked out apart from the page's code (Python's integers), for dates across the years the game
 // will be played in; 2026-12-17 is the desktop's test's date as well.
 const knownSeeds = [
@@ -20,8 +19,8 @@ const knownSeeds = [
 const date = knownSeeds[0][0];
 const line = `Today's dungeon: ${knownSeeds[0][0]}, seed ${knownSeeds[0][1]}`;
 
-const { checker, finish } = tally('todays-dungeon');
-const check = checker('node');
+const checks = tally('todays-dungeon');
+const check = checks.checker('node');
 for (const [day, seed] of knownSeeds) {
   check(todaysSeed(day) === seed, `the seed of ${day} is ${seed} (${todaysSeed(day)})`);
 }
@@ -32,13 +31,11 @@ check(
   "today's date is the UTC date",
 );
 
-const { url, stop } = await serve(site);
+const pageSite = await serve(site);
 try {
-  for (const engine of engines) {
-    const check = checker(engine);
-    const session = await openEngine(engine);
-    try {
-      await session.goto(url + '?today&date=' + date);
+  await runInEngines(checks, chosenEngines(chosen), ({ session, check, round }) =>
+    round("today's dungeon", async () => {
+      await visit(session, pageSite.url + '?today&date=' + date);
       await waitForTitle(session);
       const seen = await session.evaluate(() => ({
         said: document.getElementById('today')?.textContent,
@@ -53,14 +50,9 @@ try {
         seen.printed.includes(line),
         `the program reports the page's date and seed (printed ${JSON.stringify(seen.printed)})`,
       );
-    } catch (error) {
-      check(false, "today's dungeon ran: " + error.message);
-    } finally {
-      await session.close().catch((error) => check(false, 'the browser closed: ' + error.message));
-    }
-    for (const fault of session.faults()) check(false, fault);
-  }
+    }),
+  );
 } finally {
-  stop();
+  await pageSite.stop();
 }
-finish();
+checks.finish();

@@ -12,16 +12,24 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { engineNames, openEngine } from './engines.mjs';
-import { canvasDigest, newGame, press, tileView, waitFor, waitForTitle } from './game.mjs';
-import { pairDifference, readStoredPair, savedSizes } from './stored-saves.mjs';
+import { catchDownloads, takeDownloads } from './downloads.mjs';
+import {
+  canvasDigest,
+  newGameSaved,
+  press,
+  tileView,
+  visit,
+  waitFor,
+  waitForTitle,
+} from './game.mjs';
+import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
 import { tally } from './tally.mjs';
+import { pairDifference, readStoredPair, savedSizes } from './stored-saves.mjs';
 
 const [site, desktopPath, ...chosen] = process.argv.slice(2);
 // The game runs in a folder of its own, so its path must not depend on the one this runs in.
 const desktopGame = resolve(desktopPath);
-const engines = chosen.length ? chosen : engineNames;
 const tests = join(dirname(fileURLToPath(import.meta.url)), '..');
 const badFiles = JSON.parse(await readFile(join(tests, 'support', 'bad_save_files.json'), 'utf8'));
 const recordedGame = await readFile(join(tests, 'replays', 'death.mrkrec'));
@@ -59,38 +67,6 @@ function renamed(bytes) {
   return other;
 }
 
-// Downloads never reach the disk: each one's name and bytes are kept in the page instead.
-function catchDownloads() {
-  window.caughtDownloads = [];
-  const blobs = new Map();
-  const makeUrl = URL.createObjectURL;
-  URL.createObjectURL = (blob) => {
-    const url = makeUrl.call(URL, blob);
-    blobs.set(url, blob);
-    return url;
-  };
-  HTMLAnchorElement.prototype.click = function () {
-    if (this.download)
-      window.caughtDownloads.push({ name: this.download, blob: blobs.get(this.href) });
-  };
-}
-
-// The downloads caught since the last call, as { name, base64 }.
-function takeDownloads() {
-  const caught = window.caughtDownloads.splice(0);
-  return Promise.all(
-    caught.map(
-      ({ name, blob }) =>
-        new Promise((resolve) => {
-          const reader = new FileReader();
-          reader.onload = () =>
-            resolve({ name, base64: String(reader.result).split(',')[1] || '' });
-          reader.readAsDataURL(blob);
-        }),
-    ),
-  );
-}
-
 // Clicks one of the file buttons (opening the panel first) and returns what was downloaded and
 // what the page said.
 async function clickFileButton(tab, id) {
@@ -104,11 +80,7 @@ async function clickFileButton(tab, id) {
     'the page to answer ' + id,
     () => document.getElementById('files-said').textContent,
   );
-  const downloads = await tab.evaluate(takeDownloads);
-  return {
-    said,
-    downloads: downloads.map((d) => ({ ...d, bytes: Buffer.from(d.base64, 'base64') })),
-  };
+  return { said, downloads: await takeDownloads(tab) };
 }
 
 // Chooses a file in the page's file chooser; resolves with what the page said or asked.
@@ -140,12 +112,10 @@ const answerQuestion = (tab, id) =>
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
-async function openAt(engine, url) {
-  const session = await openEngine(engine);
-  await session.goto(url);
+async function openAt(session, url) {
+  await visit(session, url);
   await session.evaluate(catchDownloads);
   await waitForTitle(session);
-  return session;
 }
 
 // Runs the desktop game in folder without a terminal; resolves with its status and output.
@@ -178,7 +148,10 @@ async function hideAndShow(session) {
     document.dispatchEvent(new Event('visibilitychange'));
     delete document.visibilityState;
     document.dispatchEvent(new Event('visibilitychange'));
-    await new Promise((done) => setTimeout(done, 300));
+    await new Promise((done) => {
+      const stored = () => (globalThis.murk.saves.writing.size ? setTimeout(stored, 10) : done());
+      stored();
+    });
     return {
       last: window.storedRecords['/murkhollow/last-game.mrkrec'] || 0,
       previous: window.storedRecords['/murkhollow/previous-game.mrkrec'] || 0,
@@ -215,9 +188,7 @@ async function firstVisit(session, check) {
     none.downloads.length === 0 && /no saved game/.test(none.said),
     'with no saved game the download says so: ' + none.said,
   );
-  await press(session, 'Space');
-  await newGame(session);
-  await press(session, 'W');
+  await newGameSaved(session);
   const view = await canvasDigest(session, tileView);
   const pair = await readStoredPair(session);
 
@@ -233,8 +204,8 @@ async function firstVisit(session, check) {
   }, !byKeyboard);
   if (byKeyboard) await session.press('Enter');
   await waitFor(session, 'the download', () => document.getElementById('files-said').textContent);
-  const [saved] = await session.evaluate(takeDownloads);
-  const file = Buffer.from(saved ? saved.base64 : '', 'base64');
+  const [saved] = await takeDownloads(session);
+  const file = saved ? saved.bytes : Buffer.alloc(0);
   check(
     saved &&
       saved.name.endsWith('.mrksave') &&
@@ -388,41 +359,26 @@ async function secondVisit(session, saved, desktopFile, check) {
   );
 }
 
-const { checker, finish } = tally('transfer');
-
-// Runs a visit in a fresh browser and profile; resolves with what it returned, or null when it
-// stopped early.
-async function inFreshBrowser(engine, url, what, check, visit) {
-  let session;
-  try {
-    session = await openAt(engine, url);
-    return await visit(session);
-  } catch (error) {
-    check(false, `${what} ran to its end: ${error.message}`);
-    return null;
-  } finally {
-    await session?.close().catch((error) => check(false, 'the browser closed: ' + error.message));
-    for (const fault of session?.faults() || []) check(false, fault);
-  }
-}
-
-const { url, stop } = await serve(site);
+// Each visit on an origin of its own, so the second starts with the site's storage empty.
+const pageSite = await serve(site);
+const checks = tally('transfer');
 try {
-  for (const engine of engines) {
-    const check = checker(engine);
-    const saved = await inFreshBrowser(engine, url, 'the first visit', check, (session) =>
-      firstVisit(session, check),
-    );
-    if (!saved) continue;
+  await runInEngines(checks, chosenEngines(chosen), async ({ session, check, round }) => {
+    const saved = await round('the first visit', async () => {
+      await openAt(session, pageSite.url);
+      return firstVisit(session, check);
+    });
+    if (!saved) return;
     const desktopFile = await desktopRoundTrip(saved, check).catch((error) => {
       check(false, 'the desktop game ran: ' + error.message);
       return saved.file;
     });
-    await inFreshBrowser(engine, url, 'the visit with empty storage', check, (session) =>
-      secondVisit(session, saved, desktopFile, check),
-    );
-  }
+    await round('the visit with empty storage', async () => {
+      await openAt(session, await pageSite.origin());
+      await secondVisit(session, saved, desktopFile, check);
+    });
+  });
 } finally {
-  stop();
+  await pageSite.stop();
 }
-finish();
+checks.finish();
