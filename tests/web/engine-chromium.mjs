@@ -4,7 +4,8 @@ import { chromium } from 'playwright-core';
 
 // Without the background-networking flags Chromium calls home, which the tests forbid. Even with
 // them, Chromium 156 asks update.googleapis.com for an on-demand component and accounts.google.com
-// about sign-in: the last two flags point those at a closed port on this machine.
+// about sign-in, and a text field that gets the focus has it ask content-autofill.googleapis.com
+// about its form: the last three flags point those at a closed port on this machine.
 export const flags = [
   '--headless',
   '--no-sandbox',
@@ -16,6 +17,7 @@ export const flags = [
   '--disable-sync',
   '--component-updater=url-source=http://127.0.0.1:9/',
   '--gaia-url=http://127.0.0.1:9/',
+  '--autofill-server-url=http://127.0.0.1:9/',
 ];
 
 // A tab: playwright reports its console errors, uncaught errors and unhandled rejections (both as
@@ -35,10 +37,15 @@ function tab(page, faults, hosts) {
   // again after every load (a load from another site may start a new process).
   let metrics = null;
   let devTools = null;
+  let touch = false;
   const emulate = async () => {
     if (!metrics) return;
     devTools ||= await page.context().newCDPSession(page);
     await devTools.send('Emulation.setDeviceMetricsOverride', metrics);
+    await devTools.send('Emulation.setTouchEmulationEnabled', {
+      enabled: touch,
+      maxTouchPoints: touch ? 5 : 1,
+    });
   };
   return {
     goto: async (url) => {
@@ -63,10 +70,24 @@ function tab(page, faults, hosts) {
       const { data } = await devTools.send('Page.captureScreenshot', { format: 'png' });
       await writeFile(path, data, 'base64');
     },
-    setViewport: ({ width, height, ratio = 1 }) => {
-      metrics = { width, height, deviceScaleFactor: ratio, mobile: false };
+    // With touch, a touch screen's device: taps instead of a mouse, laid out as a phone's browser
+    // lays out a page.
+    setViewport: ({ width, height, ratio = 1, touch: touchScreen = false }) => {
+      metrics = { width, height, deviceScaleFactor: ratio, mobile: touchScreen };
+      touch = touchScreen;
       return emulate();
     },
+    // A finger's tap at a point of the page, in CSS pixels (on a touch screen's device only).
+    tap: async (x, y) => {
+      for (const type of ['touchStart', 'touchEnd']) {
+        await devTools.send('Input.dispatchTouchEvent', {
+          type,
+          touchPoints: type === 'touchStart' ? [{ x, y }] : [],
+        });
+      }
+    },
+    // Text as a device's keyboard puts it into the focused field, without key events.
+    insertText: (text) => page.keyboard.insertText(text),
     close: () => page.close(),
   };
 }

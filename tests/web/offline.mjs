@@ -9,31 +9,30 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { contentId, copyBuild, fetchedFiles, rebuild } from './content-id.mjs';
 import { openEngine } from './engines.mjs';
-import { canvasDigest, newGame, press, stats, tileView, waitFor, waitForTitle } from './game.mjs';
+import {
+  canvasDigest,
+  newGame,
+  poll,
+  press,
+  reloadAndLoad,
+  saveGame,
+  tileView,
+  waitFor,
+  waitForTitle,
+} from './game.mjs';
 import { serve } from './site.mjs';
+import { tally } from './tally.mjs';
 
 const [site] = process.argv.slice(2);
 
-let passed = 0;
-let failed = 0;
-const check = (ok, what) => {
-  console.log(`offline: ${ok ? 'ok' : 'FAILED'}: ${what}`);
-  if (ok) passed++;
-  else failed++;
-};
+const checks = tally('offline');
+const check = checks.checker('chromium');
 // What the browser reported from the page in every start.
 const faults = [];
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Waits until an asynchronous condition, run in the page, gives a true value.
-async function until(session, what, condition, arg = null) {
-  for (let tries = 0; tries < 60; tries++) {
-    const value = await session.evaluate(condition, arg);
-    if (value) return value;
-    await pause(500);
-  }
-  throw new Error('timed out waiting for ' + what);
-}
+const until = (session, what, condition, arg = null) =>
+  poll(what, () => session.evaluate(condition, arg));
 
 // The page is under the worker and its build is kept: what an offline start needs.
 const buildKept = async () =>
@@ -199,14 +198,10 @@ async function playOffline(session, id) {
   await press(session, 'Space');
   await newGame(session);
   await checkSongArrived(session, 'of the first level');
-  await press(session, 'W');
-  const { stores, failedStores } = await stats(session);
+  const { stores, failedStores } = await saveGame(session);
   check(stores === 1 && failedStores === 0, 'offline, "W" stores the game');
   const saved = await canvasDigest(session, tileView);
-  await session.reload();
-  await waitForTitle(session);
-  await press(session, 'Space', 'l');
-  const loaded = await canvasDigest(session, tileView);
+  const loaded = await reloadAndLoad(session);
   check(saved.drawn && loaded.sha256 === saved.sha256, 'offline, the reloaded page loads the game');
   return loaded;
 }
@@ -309,5 +304,4 @@ try {
   await rm(profile, { recursive: true, force: true, maxRetries: 5 });
 }
 for (const fault of faults) check(false, fault);
-console.log(`offline: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+checks.finish();

@@ -7,25 +7,15 @@
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
 import { listedAnswer } from '../../browser/listed-lines.js';
-import { flags as chromiumFlags } from './engine-chromium.mjs';
-import { engineNames, openEngine } from './engines.mjs';
-import { waitForTitle } from './game.mjs';
+import { stats, visit, waitFor, waitForTitle } from './game.mjs';
+import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
+import { tally } from './tally.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
-const engines = chosen.length ? chosen : engineNames;
 const tileView = [0, 0, 640, 336];
-const limit = { timeout: 30000 };
-
-const failures = [];
-let passed = 0;
-const check = (ok, what) => {
-  console.log((ok ? 'ok: ' : 'FAILED: ') + what);
-  if (ok) passed++;
-  else failures.push(what);
-};
+const checks = tally('page');
 const same = (a, b) => a.length === b.length && a.every((value, n) => value === b[n]);
 
 // Windows the picture must fill, in CSS pixels, with their device pixels per CSS pixel.
@@ -69,38 +59,24 @@ const listedLines = [
   ['an item whose text has brackets', row(2, 'c: * Potion (5 health)'), 18, 'c'],
 ];
 
-function checkListedLines() {
+function checkListedLines(check) {
   for (const [what, text, column, keys] of listedLines) {
     const answer = listedAnswer(text, column - 1);
     check(answer === keys, `a tap on ${what} answers "${keys}" (got "${answer}")`);
   }
 }
 
-async function newPage(browser, options) {
-  const context = await browser.newContext(options);
-  const page = await context.newPage();
-  const faults = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') faults.push('console error: ' + message.text());
-  });
-  page.on('pageerror', (error) => faults.push('page error: ' + error.message));
-  return { context, page, faults };
-}
-
-const stats = (page) => page.evaluate(() => ({ ...Module.murkStats }));
-
-// Passes the start gate with a click, a tap or a key, and waits for the title picture.
-async function passGate(page, { tap = false, key = '' } = {}) {
-  await page.waitForSelector('#gate', { state: 'visible', ...limit });
-  if (key) await page.keyboard.press(key);
-  else if (tap) await page.tap('#gate');
-  else await page.click('#gate');
-  await page.waitForFunction(() => window.Module && Module.murkStats?.presents > 0, null, limit);
+// Passes the start gate with a tap or a key, and waits for the title picture.
+async function passGate(tab, { key = '' } = {}) {
+  await waitFor(tab, 'the start gate', () => !document.getElementById('gate').hidden);
+  if (key) await tab.press(key);
+  else await tapAt(tab, '#gate');
+  await waitFor(tab, 'the title', () => window.Module && Module.murkStats?.presents > 0);
 }
 
 // The canvas's pixels (RGBA) inside a rectangle.
-const canvasPixels = (page, x, y, width, height) =>
-  page.evaluate(
+const canvasPixels = (tab, x, y, width, height) =>
+  tab.evaluate(
     (rectangle) =>
       Array.from(
         document
@@ -112,35 +88,48 @@ const canvasPixels = (page, x, y, width, height) =>
   );
 
 // Waits until the game has taken a key and sat down for the next one.
-async function afterKey(page, before) {
-  await page.waitForFunction(
+const afterKey = (tab, before) =>
+  waitFor(
+    tab,
+    'the game to take the key',
     (count) => Module.murkStats.waitingForKey && Module.murkStats.keyWaits > count,
     before,
-    limit,
   );
+
+// An element's box in the page, in CSS pixels.
+const boxOf = (tab, selector) =>
+  tab.evaluate((selector) => {
+    const { x, y, width, height } = document.querySelector(selector).getBoundingClientRect();
+    return { x, y, width, height };
+  }, selector);
+
+// A tap in the middle of an element.
+async function tapAt(tab, selector) {
+  const box = await boxOf(tab, selector);
+  await tab.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
 // Taps a control (a selector) and waits for the game to want its next key.
-async function tap(page, selector) {
-  const before = (await stats(page)).keyWaits;
-  await page.tap(selector);
-  await afterKey(page, before);
+async function tap(tab, selector) {
+  const before = (await stats(tab)).keyWaits;
+  await tapAt(tab, selector);
+  await afterKey(tab, before);
 }
 
 // Types through the page's text field, as a device keyboard would, one character at a time.
-async function type(page, text) {
-  await page.tap('#keyboard');
+async function type(tab, text) {
+  await tapAt(tab, '#keyboard');
   for (const character of text) {
-    const before = (await stats(page)).keyWaits;
-    await page.keyboard.insertText(character);
-    await afterKey(page, before);
+    const before = (await stats(tab)).keyWaits;
+    await tab.insertText(character);
+    await afterKey(tab, before);
   }
 }
 
 // Taps a text shown on a row (1-based) of the picture, the given number of columns into it, as a
 // finger on that listed line; waits for the game to want its next key.
-async function tapShownText(page, row, text, columns) {
-  const point = await page.evaluate(
+async function tapShownText(tab, row, text, columns) {
+  const point = await tab.evaluate(
     ([row, text, columns]) => {
       const start = Module._murk_shown_row(row);
       const line = String.fromCharCode(...Module.HEAPU8.subarray(start, start + 80));
@@ -155,9 +144,9 @@ async function tapShownText(page, row, text, columns) {
     [row, text, columns],
   );
   if (!point) throw new Error(`"${text}" is not shown on row ${row}`);
-  const before = (await stats(page)).keyWaits;
-  await page.touchscreen.tap(point.x, point.y);
-  await afterKey(page, before);
+  const before = (await stats(tab)).keyWaits;
+  await tab.tap(point.x, point.y);
+  await afterKey(tab, before);
 }
 
 // Where the main menu's and the inventory's listed lines are.
@@ -178,15 +167,15 @@ const pad = (direction) => `#pad button[aria-label="${direction}"]`;
 const command = (what) => `#commands button[aria-label="${what}"]`;
 
 // Whether leaving now would ask the player first.
-const asks = (page) =>
-  page.evaluate(() => {
+const asks = (tab) =>
+  tab.evaluate(() => {
     const event = new Event('beforeunload', { cancelable: true });
     window.dispatchEvent(event);
     return event.defaultPrevented;
   });
 
-const unmoved = (page) =>
-  page.evaluate(() => window.scrollY === 0 && (!visualViewport || visualViewport.scale === 1));
+const unmoved = (tab) =>
+  tab.evaluate(() => window.scrollY === 0 && (!visualViewport || visualViewport.scale === 1));
 
 // Every pixel of the shown picture is one of the game pixels around it: smoothing would make
 // in-between colours at the edges. Given a screenshot of the page (PNG, base64), returns the share
@@ -250,28 +239,27 @@ function controlsCutOff() {
     .map((control) => control.textContent.trim());
 }
 
-// The table of windows in one engine, one fresh browser for all of them. A size the engine cannot
-// be given is said, and its checks are not made.
-async function checkWindows(engine, url) {
-  const session = await openEngine(engine);
+// The table of windows in one engine's browser. A size the engine cannot be given is said, and its
+// checks are not made.
+async function checkWindows(session, url, check) {
   const folder = await mkdtemp(join(tmpdir(), 'murkhollow-window-'));
   try {
     for (const size of windows) {
       const { width, height, ratio } = size;
-      const what = `${engine}: ${width}x${height} at ${ratio} device pixels per CSS pixel`;
+      const what = `${width}x${height} at ${ratio} device pixels per CSS pixel`;
       const sized = await session.setViewport(size).then(
         () => true,
-        (error) => console.log(`${what}: not run: ${error.message}`),
+        (error) => console.log(`${session.name}: ${what}: not run: ${error.message}`),
       );
       if (!sized) continue;
-      await session.goto(url);
+      await visit(session, url);
       await waitForTitle(session);
       // WebKitGTK shows its overlay scrollbar for a moment after a page loads, over the picture
-      // where that reaches the window's right edge: a blend that passes is looked at again.
+      // where that reaches the window's right edge: a blend is looked at again until it has gone.
       const shot = join(folder, 'window.png');
+      const lookUntil = Date.now() + 10000;
       let fit;
-      for (let look = 0; look < 4 && (!fit || fit.stray > 0); look++) {
-        if (look) await new Promise((done) => setTimeout(done, 1000));
+      while (!fit || (fit.stray > 0 && Date.now() < lookUntil)) {
         await session.screenshot(shot);
         fit = await session.evaluate(pictureFit, (await readFile(shot)).toString('base64'));
       }
@@ -291,129 +279,136 @@ async function checkWindows(engine, url) {
         `${what}: the bar's controls show whole (${cut.join(', ') || 'all'})`,
       );
     }
-  } catch (error) {
-    check(false, `${engine}: the windows were tried: ${error.message}`);
   } finally {
-    await session.close();
-    for (const fault of session.faults()) check(false, `${engine}: ${fault}`);
     await rm(folder, { recursive: true, force: true });
   }
 }
 
-// A whole game with taps only: a new character named through the text field, moves, the
-// inventory with an item examined, a save, a reload and the same game loaded back.
-async function playByTouch(browser, url, { name, width, height }) {
-  const { context, page, faults } = await newPage(browser, {
-    viewport: { width, height },
-    hasTouch: true,
-    isMobile: true,
-  });
-  try {
-    await page.goto(url);
-    check(await page.isVisible('#pad'), `${name}: the touch controls show on a touch screen`);
-    await passGate(page, { tap: true });
-    const sounded = await page
-      .waitForFunction(() => Module.murkStats.soundsStarted > 0, null, limit)
-      .then(
-        () => true,
-        () => false,
-      );
-    check(sounded, `${name}: the title's sound starts after the start gate`);
-    // Taps, and quick double taps that must not zoom, on the outer corners of the bar and the
-    // panels, far from any control (a browser takes a tap just beside one as meant for it).
-    await page.waitForFunction(() => Module.murkStats.waitingForKey, null, limit);
-    const tapsBefore = await stats(page);
-    for (const [selector, side] of [
-      ['#bar', 0],
-      ['#pad', 0],
-      ['#commands', 1],
-    ]) {
-      const box = await page.locator(selector).boundingBox();
-      const x = box.x + 1 + side * (box.width - 3);
-      for (let n = 0; n < 3; n++) await page.touchscreen.tap(x, box.y + 1);
-    }
-    const tapsAfter = await stats(page);
-    check(
-      tapsAfter.keyWaits === tapsBefore.keyWaits && tapsAfter.lastKey === tapsBefore.lastKey,
-      `${name}: taps beside the controls press no key`,
-    );
-    check(await unmoved(page), `${name}: double taps neither scroll nor zoom the page`);
-    // Chromium's emulation never zooms on a double tap, zoomable page or not; a phone's browser
-    // does unless the page is laid out at the device's width and the document only pans.
-    check(
-      await page.evaluate(
-        () =>
-          getComputedStyle(document.documentElement).touchAction === 'manipulation' &&
-          /width=device-width/.test(document.querySelector('meta[name="viewport"]').content),
-      ),
-      `${name}: the page tells a phone's browser that a double tap is no zoom`,
-    );
-    await tap(page, '#screen');
-    await tapShownText(page, menuRows.newGame, '(N)ew Game', 7);
-    await tap(page, pad('Enter'));
-    await type(page, 'Tamsin');
-    await tap(page, pad('Enter'));
-    for (const direction of ['north', 'east', 'south', 'west', 'south-east']) {
-      await tap(page, pad(direction));
-    }
-    check(await asks(page), `${name}: leaving with unsaved moves asks first`);
-    const played = await canvasPixels(page, ...tileView);
-    await tap(page, command('inventory'));
-    const inventory = await canvasPixels(page, ...tileView);
-    await tapShownText(page, inventoryRows.commands, 'e(x)amine', 6);
-    await tapShownText(page, inventoryRows.firstItem, 'a: ', 5);
-    const examined = await canvasPixels(page, ...tileView);
-    await tap(page, pad('Escape'));
-    await tap(page, pad('Escape'));
-    check(
-      !same(inventory, played) &&
-        !same(examined, inventory) &&
-        same(await canvasPixels(page, ...tileView), played),
-      `${name}: the inventory opens, shows an item's details and closes`,
-    );
-    await tap(page, command('save'));
-    await page.waitForFunction(() => Module.murkStats.stores > 0, null, limit);
-    check(!(await asks(page)), `${name}: leaving after the save asks nothing`);
-    const saved = await canvasPixels(page, ...tileView);
-    check(await unmoved(page), `${name}: the page never scrolled or zoomed`);
-
-    await page.reload();
-    await passGate(page, { tap: true });
-    await tap(page, '#screen');
-    await tapShownText(page, menuRows.loadGame, '(L)oad Game', 7);
-    check(
-      same(await canvasPixels(page, ...tileView), saved),
-      `${name}: the reloaded page loads the same tile view`,
-    );
-    check(!(await asks(page)), `${name}: leaving after the load, before a move, asks nothing`);
-    // A step into a wall changes nothing; of the eight directions at least one is open.
-    let moved = false;
-    for (const direction of compass) {
-      await tap(page, pad(direction));
-      moved = await asks(page);
-      if (moved) break;
-    }
-    check(moved, `${name}: leaving after a step from the loaded game asks first`);
-    check(await unmoved(page), `${name}: the page still never scrolled or zoomed`);
-  } catch (error) {
-    check(false, `${name}: the game was played to its end: ${error.message}`);
-  } finally {
-    for (const fault of faults) check(false, `${name}: ${fault}`);
-    await context.close();
+// A whole game with taps only, on an origin with nothing stored: a new character named through
+// the text field, moves, the inventory with an item examined, a save, a reload and the same game
+// loaded back.
+async function playByTouch(tab, url, { name, width, height }, check) {
+  await tab.setViewport({ width, height, touch: true });
+  await visit(tab, url);
+  await waitFor(tab, 'the start gate', () => !document.getElementById('gate').hidden);
+  check(
+    await tab.evaluate(() => {
+      const pad = document.getElementById('pad');
+      const { width, height } = pad.getBoundingClientRect();
+      return width > 0 && height > 0 && getComputedStyle(pad).visibility !== 'hidden';
+    }),
+    `${name}: the touch controls show on a touch screen`,
+  );
+  await passGate(tab);
+  const sounded = await waitFor(tab, 'the sound', () => Module.murkStats.soundsStarted > 0).then(
+    () => true,
+    () => false,
+  );
+  check(sounded, `${name}: the title's sound starts after the start gate`);
+  // Taps, and quick double taps that must not zoom, on the outer corners of the bar and the
+  // panels, far from any control (a browser takes a tap just beside one as meant for it).
+  await waitFor(tab, 'the game to wait for a key', () => Module.murkStats.waitingForKey);
+  const tapsBefore = await stats(tab);
+  for (const [selector, side] of [
+    ['#bar', 0],
+    ['#pad', 0],
+    ['#commands', 1],
+  ]) {
+    const box = await boxOf(tab, selector);
+    const x = box.x + 1 + side * (box.width - 3);
+    for (let n = 0; n < 3; n++) await tab.tap(x, box.y + 1);
   }
+  const tapsAfter = await stats(tab);
+  check(
+    tapsAfter.keyWaits === tapsBefore.keyWaits && tapsAfter.lastKey === tapsBefore.lastKey,
+    `${name}: taps beside the controls press no key`,
+  );
+  check(await unmoved(tab), `${name}: double taps neither scroll nor zoom the page`);
+  // Chromium's emulation never zooms on a double tap, zoomable page or not; a phone's browser
+  // does unless the page is laid out at the device's width and the document only pans.
+  check(
+    await tab.evaluate(
+      () =>
+        getComputedStyle(document.documentElement).touchAction === 'manipulation' &&
+        /width=device-width/.test(document.querySelector('meta[name="viewport"]').content),
+    ),
+    `${name}: the page tells a phone's browser that a double tap is no zoom`,
+  );
+  await tap(tab, '#screen');
+  await tapShownText(tab, menuRows.newGame, '(N)ew Game', 7);
+  await tap(tab, pad('Enter'));
+  await type(tab, 'Tamsin');
+  await tap(tab, pad('Enter'));
+  for (const direction of ['north', 'east', 'south', 'west', 'south-east']) {
+    await tap(tab, pad(direction));
+  }
+  check(await asks(tab), `${name}: leaving with unsaved moves asks first`);
+  const played = await canvasPixels(tab, ...tileView);
+  await tap(tab, command('inventory'));
+  const inventory = await canvasPixels(tab, ...tileView);
+  await tapShownText(tab, inventoryRows.commands, 'e(x)amine', 6);
+  await tapShownText(tab, inventoryRows.firstItem, 'a: ', 5);
+  const examined = await canvasPixels(tab, ...tileView);
+  await tap(tab, pad('Escape'));
+  await tap(tab, pad('Escape'));
+  check(
+    !same(inventory, played) &&
+      !same(examined, inventory) &&
+      same(await canvasPixels(tab, ...tileView), played),
+    `${name}: the inventory opens, shows an item's details and closes`,
+  );
+  await tap(tab, command('save'));
+  await waitFor(tab, 'the store', () => Module.murkStats.stores > 0);
+  check(!(await asks(tab)), `${name}: leaving after the save asks nothing`);
+  const saved = await canvasPixels(tab, ...tileView);
+  check(await unmoved(tab), `${name}: the page never scrolled or zoomed`);
+
+  await tab.reload();
+  await passGate(tab);
+  await tap(tab, '#screen');
+  await tapShownText(tab, menuRows.loadGame, '(L)oad Game', 7);
+  check(
+    same(await canvasPixels(tab, ...tileView), saved),
+    `${name}: the reloaded page loads the same tile view`,
+  );
+  check(!(await asks(tab)), `${name}: leaving after the load, before a move, asks nothing`);
+  // A step into a wall changes nothing; of the eight directions at least one is open.
+  let moved = false;
+  for (const direction of compass) {
+    await tap(tab, pad(direction));
+    moved = await asks(tab);
+    if (moved) break;
+  }
+  check(moved, `${name}: leaving after a step from the loaded game asks first`);
+  check(await unmoved(tab), `${name}: the page still never scrolled or zoomed`);
 }
 
+// The page's audio contexts, kept where the test can see their state: planted by the test server
+// before the page's own scripts run.
+const audioContextsKept = `
+const Original = window.AudioContext;
+window.audioContexts = [];
+window.AudioContext = class extends Original {
+  constructor(options) {
+    super(options);
+    window.audioContexts.push(this);
+  }
+};`;
+
 // Whether the title's music stops while the page says it is hidden and plays again once shown.
-async function musicFollowsVisibility(page) {
+async function musicFollowsVisibility(tab) {
   const audio = (state) =>
-    page
-      .waitForFunction((state) => window.audioContexts[0].state === state, state, limit)
-      .then(
-        () => true,
-        () => false,
-      );
+    waitFor(
+      tab,
+      'the music to be ' + state,
+      (state) => window.audioContexts[0].state === state,
+      state,
+    ).then(
+      () => true,
+      () => false,
+    );
   const setHidden = (hidden) =>
-    page.evaluate((hidden) => {
+    tab.evaluate((hidden) => {
       Object.defineProperty(document, 'hidden', { get: () => hidden, configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
@@ -426,73 +421,54 @@ async function musicFollowsVisibility(page) {
 
 // Keys typed into the page's own controls stay there; the music follows the tab's visibility;
 // leaving asks only with something to lose; the end offers a fresh start.
-async function checkPageControls(browser, url) {
-  const { context, page, faults } = await newPage(browser, {
-    viewport: { width: 1280, height: 1024 },
-  });
-  // The page's audio contexts, kept where the test can see their state.
-  await page.addInitScript(() => {
-    const Original = window.AudioContext;
-    window.audioContexts = [];
-    window.AudioContext = class extends Original {
-      constructor(options) {
-        super(options);
-        window.audioContexts.push(this);
-      }
-    };
-  });
-  try {
-    await page.goto(url);
-    await passGate(page, { key: 'Space' });
-    check(await unmoved(page), 'the key that starts the game does not scroll the page');
-    check(await musicFollowsVisibility(page), 'the music pauses while the tab is hidden');
-    check(!(await asks(page)), 'leaving from the title asks nothing');
-    for (const control of ['#fullscreen', '#touch-toggle', 'a[href="#controls"]']) {
-      await page.focus(control);
-      const before = await stats(page);
-      await page.keyboard.press('x');
-      const after = await stats(page);
-      check(
-        after.keyWaits === before.keyWaits && after.lastKey === before.lastKey,
-        `a key typed while ${control} has focus stays out of the game`,
-      );
-    }
-    await page.locator('#touch-toggle').blur();
-    await page.evaluate(() => document.activeElement && document.activeElement.blur());
-    const before = (await stats(page)).keyWaits;
-    await page.keyboard.press('Space');
-    await afterKey(page, before);
-    check(!(await asks(page)), 'leaving from the menu asks nothing');
-    await page.keyboard.press('q');
-    await page.waitForSelector('#ended', { state: 'visible', ...limit });
-    check(!(await asks(page)), 'leaving the ended game asks nothing');
-    await page.click('#play-again');
-    await page.waitForSelector('#gate', { state: 'visible', ...limit });
-    check(true, '"Play again" starts afresh');
-  } catch (error) {
-    check(false, `the page's own controls were tried: ${error.message}`);
-  } finally {
-    for (const fault of faults) check(false, fault);
-    await context.close();
+async function checkPageControls(tab, url, check) {
+  await tab.setViewport({ width: 1280, height: 1024 });
+  await visit(tab, url);
+  await passGate(tab, { key: 'Space' });
+  check(await unmoved(tab), 'the key that starts the game does not scroll the page');
+  check(await musicFollowsVisibility(tab), 'the music pauses while the tab is hidden');
+  check(!(await asks(tab)), 'leaving from the title asks nothing');
+  for (const control of ['#fullscreen', '#touch-toggle', 'a[href="#controls"]']) {
+    await tab.evaluate((control) => document.querySelector(control).focus(), control);
+    const before = await stats(tab);
+    await tab.press('x');
+    const after = await stats(tab);
+    check(
+      after.keyWaits === before.keyWaits && after.lastKey === before.lastKey,
+      `a key typed while ${control} has focus stays out of the game`,
+    );
   }
+  await tab.evaluate(() => document.activeElement && document.activeElement.blur());
+  const before = (await stats(tab)).keyWaits;
+  await tab.press('Space');
+  await afterKey(tab, before);
+  check(!(await asks(tab)), 'leaving from the menu asks nothing');
+  await tab.press('q');
+  await waitFor(tab, 'the ended page', () => !document.getElementById('ended').hidden);
+  check(!(await asks(tab)), 'leaving the ended game asks nothing');
+  await tab.evaluate(() => document.getElementById('play-again').click());
+  await waitFor(tab, 'the start gate', () => !document.getElementById('gate').hidden);
+  check(true, '"Play again" starts afresh');
 }
 
-checkListedLines();
-const { url, stop } = await serve(site);
+checkListedLines(checks.checker('node'));
+const pageSite = await serve(site);
+const controlsSite = await serve(site, { cases: { controls: { script: audioContextsKept } } });
 try {
-  for (const engine of engines) await checkWindows(engine, url);
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: chromiumFlags,
+  await runInEngines(checks, chosenEngines(chosen), async ({ session, check, round }) => {
+    await round('the windows', () => checkWindows(session, pageSite.url, check));
+    if (session.name !== 'chromium') return;
+    // Touch screens and the page's own controls in Chromium's device emulation.
+    for (const device of touchDevices) {
+      await round(`${device.name}: the game played by touch`, async () =>
+        playByTouch(session, await pageSite.origin(), device, check),
+      );
+    }
+    await round("the page's own controls", async () =>
+      checkPageControls(session, new URL('controls/', await controlsSite.origin()).href, check),
+    );
   });
-  try {
-    for (const device of touchDevices) await playByTouch(browser, url, device);
-    await checkPageControls(browser, url);
-  } finally {
-    await browser.close();
-  }
 } finally {
-  await stop();
+  await Promise.all([pageSite.stop(), controlsSite.stop()]);
 }
-console.log(`page: ${passed} passed, ${failures.length} failed`);
-process.exit(failures.length ? 1 : 0);
+checks.finish();
