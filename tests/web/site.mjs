@@ -16,8 +16,8 @@ const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 // /name/ by a front that proxies to the page's own server: its index.html gets the case's script
 // as the first element of <head> (WebKit's WebDriver cannot add a script before the page's own),
 // the files named in missing answer 404, those in replaced (name: text) answer that text, those
-// named in held wait until release(name), and requests(name, file) counts what was asked for since
-// forget().
+// named in held wait until release(name), and requests(page, file) counts the requests for file
+// made under the case page's address (its origin and its case).
 export async function serve(folder, { cases, port = 0 } = {}) {
   const site = await servePage(folder, port);
   return cases ? serveCases(site, cases) : withOrigins(folder, site);
@@ -36,6 +36,12 @@ function withOrigins(folder, site) {
   };
 }
 
+// The page servers running: a test that stops early (an exception, process.exit, Ctrl+C) takes
+// them down with it.
+const running = new Set();
+process.on('exit', () => running.forEach((server) => server.kill()));
+for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => process.exit(130));
+
 function servePage(folder, port) {
   return new Promise((resolve, reject) => {
     const server = spawn(
@@ -46,9 +52,8 @@ function servePage(folder, port) {
       },
     );
     server.on('error', reject);
-    // A test that stops early (an exception, process.exit, Ctrl+C) takes the server down with it.
-    process.on('exit', () => server.kill());
-    for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => process.exit(130));
+    running.add(server);
+    server.once('exit', () => running.delete(server));
     server.stdout.once('data', (line) =>
       resolve({
         url: String(line).trim(),
@@ -79,7 +84,8 @@ function serveCases(site, cases) {
       response.writeHead(404).end();
       return;
     }
-    counts.set(`${name}/${file}`, (counts.get(`${name}/${file}`) || 0) + 1);
+    const counted = `${request.headers.host}/${name}/${file}`;
+    counts.set(counted, (counts.get(counted) || 0) + 1);
     if ((fault.missing || []).includes(file)) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
@@ -125,14 +131,13 @@ function serveCases(site, cases) {
       fronts.push(createServer(answer));
       return listen(fronts.at(-1));
     },
-    requests: (name, file) => counts.get(`${name}/${file}`) || 0,
+    requests: (page, file) =>
+      counts.get(`${new URL(page).host}${new URL(page).pathname}${file}`) || 0,
     release: (name) => {
       released.add(name);
       for (const resolve of waiting.get(name) || []) resolve();
       waiting.delete(name);
     },
-    // The counts start again: the server outlives each engine's run of the cases.
-    forget: () => counts.clear(),
     stop: () => {
       for (const server of fronts) {
         server.close();

@@ -466,7 +466,7 @@ export const failureCases = [
     run: async (tab, check, url, site) => {
       await failsToStart(/files\.tar\.gz/)(tab, check);
       const fetched = await tab.evaluate(() => window.murkPackFetches);
-      const asked = site.requests('pack-missing', 'files.tar.gz');
+      const asked = site.requests(url, 'files.tar.gz');
       check(
         fetched === 2 && asked === 2,
         `the runtime asked for the pack twice (${fetched} times; the server saw ${asked})`,
@@ -494,7 +494,6 @@ export async function runFailureCases(session, site, check, round) {
       await round(
         `${row.what}: the case`,
         async () => {
-          site.forget();
           await visit(session, url);
           await row.run(session, checkRow, url, site);
         },

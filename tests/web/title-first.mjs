@@ -37,13 +37,14 @@ export async function checkTitleFirst(session, siteFolder, effectsFolder, check)
     .map((name) => name.slice(0, -'.wav'.length));
   const site = await serve(siteFolder, { cases: lateRest });
   try {
-    await visit(session, new URL('rest-late/', site.url).href);
+    const page = new URL('rest-late/', site.url).href;
+    await visit(session, page);
     const title = await waitForTitle(session);
     check(title.restLoaded === 0, 'the title shows before the rest of the files has arrived');
     await waitFor(session, 'the game to wait on the title', () => Module.murkStats.waitingForKey);
     // The key is pressed once the rest is on its way, held by the server.
     await poll('the page to ask for the rest of the files', () =>
-      site.requests('rest-late', 'rest.tar.gz'),
+      site.requests(page, 'rest.tar.gz'),
     );
     await session.press('Space');
     const held = await stats(session);
