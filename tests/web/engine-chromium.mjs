@@ -23,6 +23,8 @@ export const flags = [
 // A tab: playwright reports its console errors, uncaught errors and unhandled rejections (both as
 // page errors), a crash, and (through the route check) every request it makes to another host.
 function tab(page, faults, hosts) {
+  // A load may take as long as any call of the harness (engines.mjs), not playwright's 30 s.
+  page.setDefaultNavigationTimeout(60000);
   page.on('console', (message) => {
     // A failed load names its address only in the message's location.
     const { url } = message.location();

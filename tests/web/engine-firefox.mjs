@@ -48,6 +48,8 @@ const keyValues = { Space: ' ', Enter: '\uE006' };
 // A tab: WebDriver BiDi's log events bring console errors, uncaught errors and unhandled
 // rejections (puppeteer gives the last two as page errors); requests are not watched here.
 function tab(page, faults) {
+  // A load may take as long as any call of the harness (engines.mjs), not puppeteer's 30 s.
+  page.setDefaultNavigationTimeout(60000);
   page.on('console', (message) => {
     const { url } = message.location();
     if (message.type() === 'error') {

@@ -156,7 +156,7 @@ async function startSession(profile, proxyPort) {
       .usingServer(`http://127.0.0.1:${port}`)
       .withCapabilities(capabilities);
     const driver = await within(20000, 'opening a MiniBrowser session', builder.build());
-    await driver.manage().setTimeouts({ script: 30000, pageLoad: 30000 });
+    await driver.manage().setTimeouts({ script: 60000, pageLoad: 60000 });
     return { driver, stopAll };
   } catch (error) {
     await stopAll();

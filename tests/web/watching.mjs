@@ -56,12 +56,15 @@ const fastestPace = () => {
 // the fastest pace, and waits until the replay has ended or was refused; resolves with the replay's
 // state and what the page shows.
 export async function watchToEnd(tab) {
+  // A replay page fetches all of the game's files before its gate.
   const first = await waitFor(
     tab,
     'the start gate or the refusal',
     () =>
       (!document.getElementById('gate').hidden && 'gate') ||
       (document.getElementById('loading').hidden && 'refused'),
+    null,
+    replayLimitMs,
   );
   // A click in the page: WebKit's driver does not always give a second window the keyboard.
   if (first === 'gate') await tab.evaluate(() => document.getElementById('stage').click());
