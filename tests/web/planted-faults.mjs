@@ -1,6 +1,8 @@
 // Shows that an engine's fault reports work: faults planted in a page of the test server (a
 // console error, an uncaught error, an unhandled rejection, a request to another host) must each
 // come back from the session's faults(). Their messages carry a mark so the run can set them aside.
+import { poll } from './game.mjs';
+
 const mark = 'planted-fault';
 
 const plantedFaults = [
@@ -49,12 +51,11 @@ export async function checkFaultReports(session, url, check) {
   for (const { plant } of plantedFaults) await tab.evaluate(plant);
   await tab.close();
   // The driver's reports may arrive after the tab has closed.
-  const deadline = Date.now() + 10000;
   const reported = () =>
     reportMarks.map((text) => session.faults().some((fault) => fault.includes(text)));
-  while (!reported().every(Boolean) && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
+  await poll('the reports of the planted faults', () => reported().every(Boolean), 10000).catch(
+    () => {},
+  );
   for (const [n, seen] of reported().entries()) {
     check(seen, `the engine reports ${plantedFaults[n].what} in the page`);
   }
