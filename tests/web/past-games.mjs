@@ -392,9 +392,11 @@ async function diesInThePage(engine, url, check) {
     const sameEnd = (a, b) =>
       ['depth', 'hitPoints', 'experience', 'ending'].every((name) => a[name] === b[name]);
     check(
-      sameEnd(keptEnd, recorded) && keptEnd.check === 'the replay went exactly as recorded',
-      `the kept recording replays on the desktop exactly, to the death recording's end ` +
-        `(${JSON.stringify(keptEnd)})`,
+      keptEnd.keys === keys.length &&
+        sameEnd(keptEnd, recorded) &&
+        keptEnd.check === 'the replay went exactly as recorded',
+      `the kept recording holds the ${keys.length} keys typed and replays on the desktop ` +
+        `exactly, to the death recording's end (${JSON.stringify(keptEnd)})`,
     );
 
     const watched = await watchRow(session, row);
