@@ -16,6 +16,7 @@ import { keepForOffline } from './offline.js';
 import { connectPastGames, endedRecording, endedShareLine, showEndedEntry } from './past-games.js';
 import { watchRecordings } from './replay.js';
 import { keepFitted } from './scaling.js';
+import { playSeededDungeon } from './seeded-dungeon.js';
 import { offerTodaysDungeon, playTodaysDungeon } from './todays-dungeon.js';
 import { connectFileButtons } from './transfer.js';
 import { buildTouchControls, connectTouchMode } from './touch.js';
@@ -88,8 +89,10 @@ window.Module = {
   murkGate: gate,
 };
 // A page watching a recording plays no dungeon of its own, and offers only that recording for
-// download.
-if (!watchRecordings(window.Module)) playTodaysDungeon(window.Module);
+// download. Today's dungeon has its own seed, so an address asking for both plays today's.
+if (!watchRecordings(window.Module) && !playTodaysDungeon(window.Module)) {
+  playSeededDungeon(window.Module);
+}
 connectFileButtons(window.Module.murkReplay || null);
 followPastedLinks();
 offerTodaysDungeon(element('loading'));

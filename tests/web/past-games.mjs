@@ -3,6 +3,8 @@
 // the game's folder at the next start and listed by the "Past games" panel in the table's order;
 // each entry's Watch plays its recording to the desktop's end, Download gives its file, and its link
 // holds its recording, or, for a game begun from a saved game, the page says no link can hold it.
+// Then a game played in the page dies: the ended page tells its entry, its place and its line to
+// share, and after a reload the panel lists it and Watch plays it to the desktop's end.
 // Usage: node past-games.mjs SITE_FOLDER NATIVE_BUILD_FOLDER [ENGINE...] (all three by default)
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -11,7 +13,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { inflateRawSync } from 'node:zlib';
 import { engineNames, openEngine } from './engines.mjs';
-import { waitFor, waitForTitle } from './game.mjs';
+import { press, waitFor, waitForTitle } from './game.mjs';
 import { serve } from './site.mjs';
 import { tally } from './tally.mjs';
 
@@ -30,6 +32,44 @@ const withSave = Buffer.concat([
   Buffer.from('save'),
   death.subarray(filesAt + 1),
 ]);
+
+// The dungeon of the death recording, played in the page by typing its keys.
+const deathSeed = death.readBigUInt64LE(6 + 2 + 1 + death[8]);
+
+// The keys that are not a character typed, as the game reads them and as the drivers name them.
+const keyNames = {
+  '\r': 'Enter',
+  '\x1b': 'Escape',
+  '\b': 'Backspace',
+  ' ': 'Space',
+  '\xffH': 'ArrowUp',
+  '\xffP': 'ArrowDown',
+  '\xffK': 'ArrowLeft',
+  '\xffM': 'ArrowRight',
+  '\xffG': 'Home',
+  '\xffI': 'PageUp',
+  '\xffO': 'End',
+  '\xffQ': 'PageDown',
+};
+
+// The keys a recording's game took, to be typed again. A key no keyboard of a page gives (the
+// recording tools feed the game any code) is left out: the game answers it with nothing. The
+// recording carries no saved pair, so its events follow the files flag.
+function typedKeys(recording) {
+  const digest = recording[filesAt - 1] === 1 ? 16 : 0;
+  const sizes = { E: 4, Q: 4, Z: 16 };
+  const keys = [];
+  for (let at = filesAt + 1; at < recording.length;) {
+    const kind = String.fromCharCode(recording[at]);
+    if (kind === 'K') {
+      const key = recording.toString('latin1', at + 2, at + 2 + recording[at + 1]);
+      const name = keyNames[key] ?? (/^[!-~]$/.test(key) ? key : '');
+      if (name) keys.push(name);
+      at += 2 + recording[at + 1] + digest;
+    } else at += 1 + sizes[kind];
+  }
+  return keys;
+}
 
 // The program's table as it writes it: ranked, 14 fields a line.
 const entries = [
@@ -64,7 +104,8 @@ const listed = [
   /^3\. Ysolde, quit on depth 1; .*, from a saved game$/,
 ];
 
-function desktopEnd(bytes) {
+// How the desktop's headless replay of a recording ends, as it prints it.
+function desktopReplay(bytes) {
   const work = mkdtempSync(join(tmpdir(), 'murkhollow-past-'));
   try {
     writeFileSync(join(work, 'game.mrkrec'), bytes);
@@ -72,11 +113,21 @@ function desktopEnd(bytes) {
       cwd: work,
       encoding: 'utf8',
     });
-    return run.stdout.match(/^ending: (.*)$/m)?.[1];
+    const line = (name) => run.stdout.match(new RegExp(`^${name}: (.*)$`, 'm'))?.[1];
+    return {
+      keys: Number(line('keys')),
+      depth: Number(line('depth')),
+      hitPoints: Number(line('hit points')),
+      experience: Number(line('experience')),
+      ending: line('ending'),
+      check: line('check'),
+    };
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
 }
+
+const desktopEnd = (bytes) => desktopReplay(bytes).ending;
 
 // Stores the files in the hall's database as the runtime does after a game ends.
 const storeHall = (tab, files) =>
@@ -101,6 +152,15 @@ const storeHall = (tab, files) =>
       }),
     files,
   );
+
+// The table and its recordings, by their path in the game's folder, in base64.
+function plantedHall() {
+  const files = { 'hall-of-fame.txt': Buffer.from(table).toString('base64') };
+  for (const entry of entries) {
+    files[`hall-of-fame/${entry[0]}.mrkrec`] = entry[13].toString('base64');
+  }
+  return files;
+}
 
 // Downloads are kept in the page, never written to the disk.
 function catchDownloads() {
@@ -138,23 +198,39 @@ const clickInRow = (tab, row, text) =>
     [row, text],
   );
 
+// Reloads the page, its downloads caught, and opens the "Past games" panel: what each entry says.
+async function reloadToPastGames(tab) {
+  await tab.reload();
+  await tab.evaluate(catchDownloads);
+  await waitForTitle(tab);
+  await tab.evaluate(() => document.getElementById('past-games-toggle').click());
+  return waitFor(tab, 'the past games', () => {
+    const items = document.querySelectorAll('#past-games li > span');
+    return items.length && Array.from(items, (item) => item.textContent);
+  });
+}
+
+// Watch on a listed entry: the replay page it opens, played to its end, and that end.
+async function watchRow(tab, row) {
+  await clickInRow(tab, row, 'Watch');
+  await waitFor(tab, 'the replay page', () => location.search === '?replay-file').catch(() => {});
+  await waitFor(tab, 'the start gate', () => !document.getElementById('gate').hidden);
+  await tab.evaluate(() => document.getElementById('stage').click());
+  return waitFor(
+    tab,
+    'the replay to end',
+    () => Module.murkStats.replay?.state === 'ended' && { ...Module.murkStats.replay },
+    null,
+    120000,
+  );
+}
+
 async function runIn(engine, url, check) {
   const session = await openEngine(engine);
   try {
     await session.goto(url);
-    const files = { 'hall-of-fame.txt': Buffer.from(table).toString('base64') };
-    for (const entry of entries) {
-      files[`hall-of-fame/${entry[0]}.mrkrec`] = entry[13].toString('base64');
-    }
-    await storeHall(session, files);
-    await session.reload();
-    await session.evaluate(catchDownloads);
-    await waitForTitle(session);
-    await session.evaluate(() => document.getElementById('past-games-toggle').click());
-    const rows = await waitFor(session, 'the past games', () => {
-      const items = document.querySelectorAll('#past-games li > span');
-      return items.length && Array.from(items, (item) => item.textContent);
-    });
+    await storeHall(session, plantedHall());
+    const rows = await reloadToPastGames(session);
     check(
       rows.length === listed.length && listed.every((pattern, n) => pattern.test(rows[n])),
       `the stored hall is listed in the table's order: ${JSON.stringify(rows)}`,
@@ -194,19 +270,7 @@ async function runIn(engine, url, check) {
       `a game begun from a saved game gets no link, and its file instead ("${said}")`,
     );
 
-    await clickInRow(session, 1, 'Watch');
-    await waitFor(session, 'the replay page', () => location.search === '?replay-file').catch(
-      () => {},
-    );
-    await waitFor(session, 'the start gate', () => !document.getElementById('gate').hidden);
-    await session.evaluate(() => document.getElementById('stage').click());
-    const watched = await waitFor(
-      session,
-      'the replay to end',
-      () => Module.murkStats.replay?.state === 'ended' && Module.murkStats.replay.ending,
-      null,
-      120000,
-    );
+    const watched = (await watchRow(session, 1)).ending;
     check(
       watched === desktopEnd(death),
       `Watch plays the entry's recording to the desktop's end (${watched})`,
@@ -219,10 +283,143 @@ async function runIn(engine, url, check) {
   for (const fault of session.faults()) check(false, fault);
 }
 
+// The page put away for the back button (its pagehide, as the browser sends it) while another
+// page asks to upgrade the hall's database: true when the page still holds a connection to it,
+// which blocks the upgrade. The upgrade is given up, so the database stays as it was, and the page
+// is then shown again (its pageshow).
+const holdsHallWhileAway = (tab) =>
+  tab.evaluate(() =>
+    new Promise((resolve) => {
+      window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: true }));
+      const upgrade = indexedDB.open('/murkhollow-hall', 2);
+      upgrade.onblocked = () => resolve(true);
+      upgrade.onupgradeneeded = () => upgrade.transaction.abort();
+      upgrade.onerror = (event) => {
+        event.preventDefault();
+        resolve(false);
+      };
+      upgrade.onsuccess = () => {
+        upgrade.result.close();
+        resolve(false);
+      };
+    }).finally(() =>
+      window.dispatchEvent(new PageTransitionEvent('pageshow', { persisted: true })),
+    ),
+  );
+
+// The place a game that died on depth deepest with experience takes among the planted entries,
+// which all ended earlier: victory first, then the deepest depth, then the experience.
+const placeAmongPlanted = (deepest, experience) =>
+  1 +
+  entries.filter(
+    (entry) =>
+      entry[4] === 'won' || entry[7] > deepest || (entry[7] === deepest && entry[8] >= experience),
+  ).length;
+
+// A game of the death recording's dungeon, played in the page by typing its keys over the planted
+// hall, dies as the recording does; the hall's connection is given up while the page is away and
+// taken up again to store the game.
+async function diesInThePage(engine, url, check) {
+  const session = await openEngine(engine);
+  try {
+    const recorded = desktopReplay(death);
+    await session.goto(`${url}?seed=${deathSeed}`);
+    await storeHall(session, plantedHall());
+    await session.reload();
+    await waitForTitle(session);
+    const seedSaid = await session.evaluate(() => document.getElementById('seed')?.textContent);
+    check(
+      seedSaid === `The dungeon of seed ${deathSeed}.`,
+      `?seed names the dungeon ("${seedSaid}")`,
+    );
+    check(
+      !(await holdsHallWhileAway(session)),
+      'a page put away for the back button holds no connection to the past games',
+    );
+
+    const keys = typedKeys(death);
+    await press(session, ...keys.slice(0, -1));
+    // The last key ends the game, which waits for none after it.
+    await session.press(keys.at(-1));
+    const said = await waitFor(
+      session,
+      "the ended game's entry",
+      () =>
+        !document.getElementById('ended').hidden &&
+        document.getElementById('ended-entry')?.textContent,
+    );
+    const { depth, experience } = recorded;
+    const place = placeAmongPlanted(depth, experience);
+    const told = said.match(
+      new RegExp(
+        `^(.+), killed on depth ${depth} by (.+): number ${place} of 4 in the past games\\.$`,
+      ),
+    );
+    check(told, `the ended page tells the entry and its place ("${said}")`);
+    const [, name, killer] = told || [];
+
+    await session.evaluate(() => document.querySelector('#ended .game-link button').click());
+    const line = await waitFor(
+      session,
+      'the line to share',
+      () => document.querySelector('#ended .game-link-text').textContent,
+    );
+    const [shared, link] = line.split(` ${url}#game=`);
+    const linked = link && desktopReplay(inflateRawSync(Buffer.from(link, 'base64url')));
+    const sharedAs =
+      `Murkhollow, seed ${deathSeed}: killed on depth ${depth} by ${killer} with ` +
+      `${experience.toLocaleString('en-US')} experience, 0 of 6 treasures, ${linked?.keys} turns`;
+    check(
+      shared === sharedAs && linked?.ending === recorded.ending,
+      `the line to share says how the game went and links to it, which the desktop replays to ` +
+        `its end ("${shared}", ${linked?.ending})`,
+    );
+
+    const rows = await reloadToPastGames(session);
+    const row = place - 1;
+    check(
+      rows.length === 4 &&
+        rows[row].startsWith(
+          `${place}. ${name}, killed on depth ${depth} by ${killer}; deepest ${depth}, ` +
+            `${experience.toLocaleString('en-US')} experience, 0 of 6 treasures`,
+        ),
+      `after a reload the past games list the game in its place: ${JSON.stringify(rows)}`,
+    );
+
+    await clickInRow(session, row, 'Download');
+    const kept = Buffer.from((await lastDownload(session))?.base64 ?? '', 'base64');
+    const keptEnd = desktopReplay(kept);
+    const sameEnd = (a, b) =>
+      ['depth', 'hitPoints', 'experience', 'ending'].every((name) => a[name] === b[name]);
+    check(
+      keptEnd.keys === keys.length &&
+        sameEnd(keptEnd, recorded) &&
+        keptEnd.check === 'the replay went exactly as recorded',
+      `the kept recording holds the ${keys.length} keys typed and replays on the desktop ` +
+        `exactly, to the death recording's end (${JSON.stringify(keptEnd)})`,
+    );
+
+    const watched = await watchRow(session, row);
+    check(
+      sameEnd(watched, keptEnd) && watched.keys === keptEnd.keys && watched.divergence === '',
+      `Watch plays the game to the desktop's end (${JSON.stringify(watched)})`,
+    );
+  } catch (error) {
+    check(false, 'the game that dies in the page ran to its end: ' + error.message);
+  } finally {
+    await session.close().catch((error) => check(false, 'the browser closed: ' + error.message));
+  }
+  for (const fault of session.faults()) check(false, fault);
+}
+
 const { checker, finish } = tally('past-games');
 const { url, stop } = await serve(site);
 try {
-  for (const engine of engines) await runIn(engine, url, checker(engine));
+  for (const engine of engines) {
+    const check = checker(engine);
+    await runIn(engine, url, check);
+    await diesInThePage(engine, url, check);
+  }
 } finally {
   stop();
 }

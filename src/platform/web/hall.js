@@ -12,18 +12,18 @@ murk.hall = {
   recordingName: /^\d+\.mrkrec$/,
   // The files as storage holds them, by their path in the game's folder.
   stored: new Map(),
+  // Whether the stored hall was read this visit: one that could not be is never stored over.
+  reached: false,
   connection: null,
+  // The connection being opened again, after the page gave it up for the back button.
+  connecting: null,
+  // The store under way, which a page put away for the back button gives up.
+  writing: null,
 
-  open() {
-    return new Promise((resolve, reject) => {
-      const request = indexedDB.open(murk.hall.database, murk.hall.version);
-      request.onupgradeneeded = () => request.result.createObjectStore(murk.hall.store);
-      request.onsuccess = () => resolve(request.result);
-      request.onerror = () => reject(request.error || new Error('the storage refused to open'));
-      request.onblocked = () =>
-        reject(new Error('an older page of the game still holds the storage'));
-    });
-  },
+  open: () =>
+    murk.saves.openDatabase(murk.hall.database, murk.hall.version, (request) =>
+      request.result.createObjectStore(murk.hall.store),
+    ),
 
   // Reads the stored table and recordings. A hall that cannot be read is not stored over for the
   // rest of the visit; the game plays on, and its saves are not concerned.
@@ -32,9 +32,37 @@ murk.hall = {
       const connection = await murk.saves.withinTimeLimit(murk.hall.open());
       murk.hall.stored = await murk.saves.withinTimeLimit(murk.hall.readAll(connection));
       murk.hall.connection = connection;
+      murk.hall.reached = true;
     } catch (error) {
       console.warn('Murkhollow cannot keep its past games here:', murk.reason(error));
     }
+  },
+
+  // The connection, opened again when the page gave it up while it was away; null when the hall
+  // could not be read.
+  async connect() {
+    if (murk.hall.connection || !murk.hall.reached) return murk.hall.connection;
+    if (!murk.hall.connecting) {
+      murk.hall.connecting = murk.saves.withinTimeLimit(murk.hall.open()).finally(() => {
+        murk.hall.connecting = null;
+      });
+    }
+    murk.hall.connection = await murk.hall.connecting;
+    return murk.hall.connection;
+  },
+
+  // A page kept for the back button holds no connection while it is away (lifecycle.js says why):
+  // its store under way is given up, to be made again once the page is shown.
+  suspend() {
+    if (murk.hall.writing) {
+      try {
+        murk.hall.writing.abort();
+      } catch {
+        // Already finished: nothing is left to give up.
+      }
+    }
+    if (murk.hall.connection) murk.hall.connection.close();
+    murk.hall.connection = null;
   },
 
   readAll(connection) {
@@ -72,37 +100,54 @@ murk.hall = {
     return files;
   },
 
-  // Stores what the ended game changed in one transaction of the hall's own, and tells the page
-  // the new entry (the largest id: ids only grow) once the table has changed.
+  // Once a game has ended: stores what it changed, then tells the page the new entry (the largest
+  // id: ids only grow) once the table has changed.
   keep() {
     if (murk.replay.source) return Promise.resolve();
-    const now = murk.hall.inFolder();
-    const table = now.get(murk.hall.table);
+    const table = murk.saves.readFiles([murk.hall.table]).get(murk.hall.table);
     if (murk.saves.sameBytes(table, murk.hall.stored.get(murk.hall.table))) {
       return Promise.resolve();
     }
     const entries = murk.hall.entries();
     const newest = entries.reduce((id, entry) => Math.max(id, entry.id), 0);
-    const told = () => murk.page('hallEntry', newest, entries);
-    if (murk.saves.unusable || !murk.hall.connection) return Promise.resolve(told());
-    return new Promise((resolve) => {
-      const transaction = murk.hall.connection.transaction(murk.hall.store, 'readwrite');
-      const store = transaction.objectStore(murk.hall.store);
-      now.forEach((bytes, name) => {
-        if (!murk.saves.sameBytes(bytes, murk.hall.stored.get(name))) store.put(bytes, name);
-      });
-      murk.hall.stored.forEach((bytes, name) => {
-        if (!now.has(name)) store.delete(name);
-      });
-      transaction.oncomplete = () => {
-        murk.hall.stored = now;
-        resolve(told());
-      };
-      transaction.onerror = transaction.onabort = () => {
-        console.warn('Murkhollow could not store its past games.');
-        resolve(told());
-      };
+    return murk.hall.storeChanges().then(() => murk.page('hallEntry', newest, entries));
+  },
+
+  // Stores the files of the hall that differ from what storage holds in one transaction of the
+  // hall's own; resolves whether storage now holds them.
+  async storeChanges() {
+    await murk.saves.resuming;
+    const now = murk.hall.inFolder();
+    const changed = new Map();
+    now.forEach((bytes, name) => {
+      if (!murk.saves.sameBytes(bytes, murk.hall.stored.get(name))) changed.set(name, bytes);
     });
+    const gone = [...murk.hall.stored.keys()].filter((name) => !now.has(name));
+    if (!changed.size && !gone.length) return true;
+    try {
+      const connection = !murk.saves.unusable && (await murk.hall.connect());
+      if (!connection) return false;
+      return await new Promise((resolve) => {
+        const transaction = connection.transaction(murk.hall.store, 'readwrite');
+        const store = transaction.objectStore(murk.hall.store);
+        changed.forEach((bytes, name) => store.put(bytes, name));
+        gone.forEach((name) => store.delete(name));
+        murk.hall.writing = transaction;
+        transaction.oncomplete = () => {
+          murk.hall.writing = null;
+          murk.hall.stored = now;
+          resolve(true);
+        };
+        transaction.onerror = transaction.onabort = () => {
+          murk.hall.writing = null;
+          console.warn('Murkhollow could not store its past games.');
+          resolve(false);
+        };
+      });
+    } catch (error) {
+      console.warn('Murkhollow could not store its past games:', murk.reason(error));
+      return false;
+    }
   },
 
   // The table's entries in their ranked order, each with its place (1 first), as the program

@@ -9,8 +9,9 @@ murk.lifecycle = {
   // A page kept for the back button is frozen as it stands, and WebKit then holds its unfinished
   // transactions open until the browser quits, so that no other page of the site can read or store
   // the saves: such a page abandons its writes (a save among them counts as failed) and closes its
-  // connection before it is frozen.
+  // connection before it is frozen, and so does the hall of fame.
   suspend() {
+    murk.hall.suspend();
     if (!murk.saves.connection) return;
     murk.saves.writing.forEach((transaction) => {
       try {
@@ -25,8 +26,8 @@ murk.lifecycle = {
   },
 
   // The page shown again: once the tab holds its lock again (lockTaken, a promise of whether it
-  // does), storage is taken up again and the recordings kept as they now stand. A save asked for
-  // meanwhile waits for this.
+  // does), storage is taken up again, the recordings kept as they now stand, and the hall of fame's
+  // store given up while away made again. A save asked for meanwhile waits for this.
   resume(lockTaken) {
     if (!murk.lifecycle.suspended) return;
     murk.lifecycle.suspended = false;
@@ -48,6 +49,7 @@ murk.lifecycle = {
         return;
       }
       murk.recordings.keep();
+      murk.hall.storeChanges();
     } catch (error) {
       murk.saves.giveUp(
         'Saved games cannot be reached in this browser window any more, so this game cannot be ' +

@@ -35,27 +35,32 @@ murk.saves = {
   sameBytes: (a, b) =>
     a === b || (!!a && !!b && a.length === b.length && a.every((byte, at) => byte === b[at])),
 
-  // Opens the database, making its store as the earlier pages did when it is new.
-  open() {
+  // Opens a database of the game's (the saves' or the hall's) at its version; makeStores(request)
+  // makes its stores when the database is new or older.
+  openDatabase(name, version, makeStores) {
     return new Promise((resolve, reject) => {
       if (typeof indexedDB === 'undefined' || !indexedDB) {
         throw new Error('this browser offers the page no storage (IndexedDB)');
       }
-      const request = indexedDB.open(murk.saves.database, murk.saves.version);
-      request.onupgradeneeded = () => {
-        const store = request.result.objectStoreNames.contains(murk.saves.store)
-          ? request.transaction.objectStore(murk.saves.store)
-          : request.result.createObjectStore(murk.saves.store);
-        if (!store.indexNames.contains('timestamp')) {
-          store.createIndex('timestamp', 'timestamp', { unique: false });
-        }
-      };
+      const request = indexedDB.open(name, version);
+      request.onupgradeneeded = () => makeStores(request);
       request.onsuccess = () => resolve(request.result);
       request.onerror = () => reject(request.error || new Error('the storage refused to open'));
       request.onblocked = () =>
         reject(new Error('an older page of the game still holds the storage'));
     });
   },
+
+  // Opens the saves' database, making its store as the earlier pages did when it is new.
+  open: () =>
+    murk.saves.openDatabase(murk.saves.database, murk.saves.version, (request) => {
+      const store = request.result.objectStoreNames.contains(murk.saves.store)
+        ? request.transaction.objectStore(murk.saves.store)
+        : request.result.createObjectStore(murk.saves.store);
+      if (!store.indexNames.contains('timestamp')) {
+        store.createIndex('timestamp', 'timestamp', { unique: false });
+      }
+    }),
 
   // Reads every kept file into memory. Any failure leaves storage unusable for the visit, so a
   // folder that lacks what could not be read is never stored over it.
