@@ -56,10 +56,31 @@ export async function poll(what, condition, timeoutMs = limitMs) {
   }
 }
 
+// Waits until what the page has asked for has arrived or failed: the rest of the game's files once
+// the title shows, and each song asked for. A page left while one is on its way cuts it short,
+// which Firefox reports as an error of the page (the runtime's, or the offline worker's). A page
+// that has not started, or has stopped, has nothing on its way that counts.
+export const pageSettled = (tab) =>
+  tab
+    .evaluate(async () => {
+      const { murk } = globalThis;
+      const started = () => murk?.files && window.Module?.murkStats?.presents > 0;
+      const failed = () => !document.getElementById('failed')?.hidden;
+      const end = performance.now() + 20000;
+      while (started() && !murk.files.complete && !failed() && performance.now() < end) {
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+      await Promise.allSettled(
+        (murk?.music?.songs || []).filter(Boolean).map((song) => song.fetched),
+      );
+    })
+    .catch(() => {});
+
 // Opens url in the tab. A page left with a game in play would ask first, which the drivers answer
 // differently, so its question is taken away before it is left: the tests read whether leaving
 // asks by dispatching the event themselves.
 export async function visit(tab, url) {
+  await pageSettled(tab);
   await tab
     .evaluate(() =>
       window.addEventListener('beforeunload', (event) => event.stopImmediatePropagation(), true),
@@ -151,6 +172,7 @@ export async function newGameSaved(tab) {
 // The page reloaded to its title and the saved game loaded from the menu: resolves with the
 // digest of the tile view it shows.
 export async function reloadAndLoad(tab) {
+  await pageSettled(tab);
   await tab.reload();
   await waitForTitle(tab);
   await press(tab, 'Space', 'l');

@@ -6,21 +6,20 @@
 // Then a game played in the page dies: the ended page tells its entry, its place and its line to
 // share, and after a reload the panel lists it and Watch plays it to the desktop's end.
 // Usage: node past-games.mjs SITE_FOLDER NATIVE_BUILD_FOLDER [ENGINE...] (all three by default)
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { inflateRawSync } from 'node:zlib';
-import { engineNames, openEngine } from './engines.mjs';
-import { press, waitFor, waitForTitle } from './game.mjs';
+import { desktopReplay } from './desktop-replays.mjs';
+import { catchDownloads, nextDownload } from './downloads.mjs';
+import { press, pageSettled, visit, waitFor, waitForTitle } from './game.mjs';
+import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
 import { tally } from './tally.mjs';
+import { pageOpened, watchToEnd } from './watching.mjs';
 
 const [site, native, ...chosen] = process.argv.slice(2);
-const engines = chosen.length ? chosen : engineNames;
 const replays = join(dirname(fileURLToPath(import.meta.url)), '..', 'replays');
-const game = resolve(native, 'murkhollow');
 const death = readFileSync(join(replays, 'death.mrkrec'));
 const victory = readFileSync(join(replays, 'victory.mrkrec'));
 // A recording that carries a saved game, as one begun from a saved game keeps it: only its files
@@ -104,30 +103,7 @@ const listed = [
   /^3\. Ysolde, quit on depth 1; .*, from a saved game$/,
 ];
 
-// How the desktop's headless replay of a recording ends, as it prints it.
-function desktopReplay(bytes) {
-  const work = mkdtempSync(join(tmpdir(), 'murkhollow-past-'));
-  try {
-    writeFileSync(join(work, 'game.mrkrec'), bytes);
-    const run = spawnSync(game, ['--replay', 'game.mrkrec', '--headless', '--check'], {
-      cwd: work,
-      encoding: 'utf8',
-    });
-    const line = (name) => run.stdout.match(new RegExp(`^${name}: (.*)$`, 'm'))?.[1];
-    return {
-      keys: Number(line('keys')),
-      depth: Number(line('depth')),
-      hitPoints: Number(line('hit points')),
-      experience: Number(line('experience')),
-      ending: line('ending'),
-      check: line('check'),
-    };
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
-}
-
-const desktopEnd = (bytes) => desktopReplay(bytes).ending;
+const desktopEnd = (bytes) => desktopReplay(native, bytes).ending;
 
 // Stores the files in the hall's database as the runtime does after a game ends.
 const storeHall = (tab, files) =>
@@ -162,30 +138,6 @@ function plantedHall() {
   return files;
 }
 
-// Downloads are kept in the page, never written to the disk.
-function catchDownloads() {
-  window.caughtDownloads = [];
-  const makeUrl = URL.createObjectURL;
-  const blobs = new Map();
-  URL.createObjectURL = (blob) => {
-    const url = makeUrl.call(URL, blob);
-    blobs.set(url, blob);
-    return url;
-  };
-  HTMLAnchorElement.prototype.click = function () {
-    if (this.download)
-      window.caughtDownloads.push({ name: this.download, blob: blobs.get(this.href) });
-  };
-}
-
-const lastDownload = (tab) =>
-  tab.evaluate(async () => {
-    const caught = window.caughtDownloads.pop();
-    if (!caught) return null;
-    const bytes = new Uint8Array(await caught.blob.arrayBuffer());
-    return { name: caught.name, base64: btoa(String.fromCharCode(...bytes)) };
-  });
-
 // Clicks a button of the listed entry (Watch, Download, or its link's), returning what it said.
 const clickInRow = (tab, row, text) =>
   tab.evaluate(
@@ -200,6 +152,7 @@ const clickInRow = (tab, row, text) =>
 
 // Reloads the page, its downloads caught, and opens the "Past games" panel: what each entry says.
 async function reloadToPastGames(tab) {
+  await pageSettled(tab);
   await tab.reload();
   await tab.evaluate(catchDownloads);
   await waitForTitle(tab);
@@ -213,74 +166,57 @@ async function reloadToPastGames(tab) {
 // Watch on a listed entry: the replay page it opens, played to its end, and that end.
 async function watchRow(tab, row) {
   await clickInRow(tab, row, 'Watch');
-  await waitFor(tab, 'the replay page', () => location.search === '?replay-file').catch(() => {});
-  await waitFor(tab, 'the start gate', () => !document.getElementById('gate').hidden);
-  await tab.evaluate(() => document.getElementById('stage').click());
-  return waitFor(
-    tab,
-    'the replay to end',
-    () => Module.murkStats.replay?.state === 'ended' && { ...Module.murkStats.replay },
-    null,
-    120000,
-  );
+  await pageOpened(tab, '?replay-file');
+  return (await watchToEnd(tab)).state;
 }
 
-async function runIn(engine, url, check) {
-  const session = await openEngine(engine);
-  try {
-    await session.goto(url);
-    await storeHall(session, plantedHall());
-    const rows = await reloadToPastGames(session);
-    check(
-      rows.length === listed.length && listed.every((pattern, n) => pattern.test(rows[n])),
-      `the stored hall is listed in the table's order: ${JSON.stringify(rows)}`,
-    );
+async function listsTheStoredHall(session, url, check) {
+  await visit(session, url);
+  await waitForTitle(session);
+  await storeHall(session, plantedHall());
+  const rows = await reloadToPastGames(session);
+  check(
+    rows.length === listed.length && listed.every((pattern, n) => pattern.test(rows[n])),
+    `the stored hall is listed in the table's order: ${JSON.stringify(rows)}`,
+  );
 
-    await clickInRow(session, 1, 'Download');
-    const downloaded = await lastDownload(session);
-    check(
-      downloaded?.name === 'murkhollow-1.mrkrec' &&
-        Buffer.from(downloaded.base64, 'base64').equals(death),
-      `Download gives the entry's recording (${downloaded?.name})`,
-    );
+  await clickInRow(session, 1, 'Download');
+  const downloaded = await nextDownload(session);
+  check(
+    downloaded.name === 'murkhollow-1.mrkrec' && downloaded.bytes.equals(death),
+    `Download gives the entry's recording (${downloaded.name})`,
+  );
 
-    await clickInRow(session, 1, 'Copy a link to this game');
-    const link = await waitFor(
-      session,
-      'the link',
-      () =>
-        document.querySelectorAll('#past-games li')[1].querySelector('.game-link-text').textContent,
-    );
-    const held = inflateRawSync(Buffer.from(link.split('#game=')[1], 'base64url'));
-    check(
-      link.startsWith(url + '#game=') && desktopEnd(held) === desktopEnd(death),
-      `its link holds its game, which the desktop replays to its end (${link.length} characters)`,
-    );
+  await clickInRow(session, 1, 'Copy a link to this game');
+  const link = await waitFor(
+    session,
+    'the link',
+    () =>
+      document.querySelectorAll('#past-games li')[1].querySelector('.game-link-text').textContent,
+  );
+  const held = inflateRawSync(Buffer.from(link.split('#game=')[1], 'base64url'));
+  check(
+    link.startsWith(url + '#game=') && desktopEnd(held) === desktopEnd(death),
+    `its link holds its game, which the desktop replays to its end (${link.length} characters)`,
+  );
 
-    await clickInRow(session, 2, 'Copy a link to this game');
-    const said = await waitFor(
-      session,
-      'the answer',
-      () =>
-        document.querySelectorAll('#past-games li')[2].querySelector('[role=status]').textContent,
-    );
-    const file = await lastDownload(session);
-    check(
-      /no link can hold/.test(said) && file && Buffer.from(file.base64, 'base64').equals(withSave),
-      `a game begun from a saved game gets no link, and its file instead ("${said}")`,
-    );
+  await clickInRow(session, 2, 'Copy a link to this game');
+  const said = await waitFor(
+    session,
+    'the answer',
+    () => document.querySelectorAll('#past-games li')[2].querySelector('[role=status]').textContent,
+  );
+  const file = await nextDownload(session);
+  check(
+    /no link can hold/.test(said) && file.bytes.equals(withSave),
+    `a game begun from a saved game gets no link, and its file instead ("${said}")`,
+  );
 
-    const watched = (await watchRow(session, 1)).ending;
-    check(
-      watched === desktopEnd(death),
-      `Watch plays the entry's recording to the desktop's end (${watched})`,
-    );
-  } catch (error) {
-    check(false, 'the past games ran to their end: ' + error.message);
-  } finally {
-    await session.close().catch((error) => check(false, 'the browser closed: ' + error.message));
-  }
-  for (const fault of session.faults()) check(false, fault);
+  const watched = (await watchRow(session, 1)).ending;
+  check(
+    watched === desktopEnd(death),
+    `Watch plays the entry's recording to the desktop's end (${watched})`,
+  );
 }
 
 // The page put away for the back button (its pagehide, as the browser sends it) while another
@@ -319,108 +255,103 @@ const placeAmongPlanted = (deepest, experience) =>
 // A game of the death recording's dungeon, played in the page by typing its keys over the planted
 // hall, dies as the recording does; the hall's connection is given up while the page is away and
 // taken up again to store the game.
-async function diesInThePage(engine, url, check) {
-  const session = await openEngine(engine);
-  try {
-    const recorded = desktopReplay(death);
-    await session.goto(`${url}?seed=${deathSeed}`);
-    await storeHall(session, plantedHall());
-    await session.reload();
-    await waitForTitle(session);
-    const seedSaid = await session.evaluate(() => document.getElementById('seed')?.textContent);
-    check(
-      seedSaid === `The dungeon of seed ${deathSeed}.`,
-      `?seed names the dungeon ("${seedSaid}")`,
-    );
-    check(
-      !(await holdsHallWhileAway(session)),
-      'a page put away for the back button holds no connection to the past games',
-    );
+async function diesInThePage(session, url, check) {
+  const recorded = desktopReplay(native, death);
+  await visit(session, `${url}?seed=${deathSeed}`);
+  await waitForTitle(session);
+  await storeHall(session, plantedHall());
+  await pageSettled(session);
+  await session.reload();
+  await waitForTitle(session);
+  const seedSaid = await session.evaluate(() => document.getElementById('seed')?.textContent);
+  check(
+    seedSaid === `The dungeon of seed ${deathSeed}.`,
+    `?seed names the dungeon ("${seedSaid}")`,
+  );
+  check(
+    !(await holdsHallWhileAway(session)),
+    'a page put away for the back button holds no connection to the past games',
+  );
 
-    const keys = typedKeys(death);
-    await press(session, ...keys.slice(0, -1));
-    // The last key ends the game, which waits for none after it.
-    await session.press(keys.at(-1));
-    const said = await waitFor(
-      session,
-      "the ended game's entry",
-      () =>
-        !document.getElementById('ended').hidden &&
-        document.getElementById('ended-entry')?.textContent,
-    );
-    const { depth, experience } = recorded;
-    const place = placeAmongPlanted(depth, experience);
-    const told = said.match(
-      new RegExp(
-        `^(.+), killed on depth ${depth} by (.+): number ${place} of 4 in the past games\\.$`,
+  const keys = typedKeys(death);
+  await press(session, ...keys.slice(0, -1));
+  // The last key ends the game, which waits for none after it.
+  await session.press(keys.at(-1));
+  const said = await waitFor(
+    session,
+    "the ended game's entry",
+    () =>
+      !document.getElementById('ended').hidden &&
+      document.getElementById('ended-entry')?.textContent,
+  );
+  const { depth, experience } = recorded;
+  const place = placeAmongPlanted(depth, experience);
+  const told = said.match(
+    new RegExp(
+      `^(.+), killed on depth ${depth} by (.+): number ${place} of 4 in the past games\\.$`,
+    ),
+  );
+  check(told, `the ended page tells the entry and its place ("${said}")`);
+  const [, name, killer] = told || [];
+
+  await session.evaluate(() => document.querySelector('#ended .game-link button').click());
+  const line = await waitFor(
+    session,
+    'the line to share',
+    () => document.querySelector('#ended .game-link-text').textContent,
+  );
+  const [shared, link] = line.split(` ${url}#game=`);
+  const linked = link && desktopReplay(native, inflateRawSync(Buffer.from(link, 'base64url')));
+  const sharedAs =
+    `Murkhollow, seed ${deathSeed}: killed on depth ${depth} by ${killer} with ` +
+    `${experience.toLocaleString('en-US')} experience, 0 of 6 treasures, ${linked?.keys} turns`;
+  check(
+    shared === sharedAs && linked?.ending === recorded.ending,
+    `the line to share says how the game went and links to it, which the desktop replays to ` +
+      `its end ("${shared}", ${linked?.ending})`,
+  );
+
+  const rows = await reloadToPastGames(session);
+  const row = place - 1;
+  check(
+    rows.length === 4 &&
+      rows[row].startsWith(
+        `${place}. ${name}, killed on depth ${depth} by ${killer}; deepest ${depth}, ` +
+          `${experience.toLocaleString('en-US')} experience, 0 of 6 treasures`,
       ),
-    );
-    check(told, `the ended page tells the entry and its place ("${said}")`);
-    const [, name, killer] = told || [];
+    `after a reload the past games list the game in its place: ${JSON.stringify(rows)}`,
+  );
 
-    await session.evaluate(() => document.querySelector('#ended .game-link button').click());
-    const line = await waitFor(
-      session,
-      'the line to share',
-      () => document.querySelector('#ended .game-link-text').textContent,
-    );
-    const [shared, link] = line.split(` ${url}#game=`);
-    const linked = link && desktopReplay(inflateRawSync(Buffer.from(link, 'base64url')));
-    const sharedAs =
-      `Murkhollow, seed ${deathSeed}: killed on depth ${depth} by ${killer} with ` +
-      `${experience.toLocaleString('en-US')} experience, 0 of 6 treasures, ${linked?.keys} turns`;
-    check(
-      shared === sharedAs && linked?.ending === recorded.ending,
-      `the line to share says how the game went and links to it, which the desktop replays to ` +
-        `its end ("${shared}", ${linked?.ending})`,
-    );
+  await clickInRow(session, row, 'Download');
+  const kept = (await nextDownload(session)).bytes;
+  const keptEnd = desktopReplay(native, kept);
+  const sameEnd = (a, b) =>
+    ['depth', 'hitPoints', 'experience', 'ending'].every((name) => a[name] === b[name]);
+  check(
+    keptEnd.keys === keys.length && sameEnd(keptEnd, recorded) && keptEnd.divergence === '',
+    `the kept recording holds the ${keys.length} keys typed and replays on the desktop ` +
+      `exactly, to the death recording's end (${JSON.stringify(keptEnd)})`,
+  );
 
-    const rows = await reloadToPastGames(session);
-    const row = place - 1;
-    check(
-      rows.length === 4 &&
-        rows[row].startsWith(
-          `${place}. ${name}, killed on depth ${depth} by ${killer}; deepest ${depth}, ` +
-            `${experience.toLocaleString('en-US')} experience, 0 of 6 treasures`,
-        ),
-      `after a reload the past games list the game in its place: ${JSON.stringify(rows)}`,
-    );
-
-    await clickInRow(session, row, 'Download');
-    const kept = Buffer.from((await lastDownload(session))?.base64 ?? '', 'base64');
-    const keptEnd = desktopReplay(kept);
-    const sameEnd = (a, b) =>
-      ['depth', 'hitPoints', 'experience', 'ending'].every((name) => a[name] === b[name]);
-    check(
-      keptEnd.keys === keys.length &&
-        sameEnd(keptEnd, recorded) &&
-        keptEnd.check === 'the replay went exactly as recorded',
-      `the kept recording holds the ${keys.length} keys typed and replays on the desktop ` +
-        `exactly, to the death recording's end (${JSON.stringify(keptEnd)})`,
-    );
-
-    const watched = await watchRow(session, row);
-    check(
-      sameEnd(watched, keptEnd) && watched.keys === keptEnd.keys && watched.divergence === '',
-      `Watch plays the game to the desktop's end (${JSON.stringify(watched)})`,
-    );
-  } catch (error) {
-    check(false, 'the game that dies in the page ran to its end: ' + error.message);
-  } finally {
-    await session.close().catch((error) => check(false, 'the browser closed: ' + error.message));
-  }
-  for (const fault of session.faults()) check(false, fault);
+  const watched = await watchRow(session, row);
+  check(
+    sameEnd(watched, keptEnd) && watched.keys === keptEnd.keys && watched.divergence === '',
+    `Watch plays the game to the desktop's end (${JSON.stringify(watched)})`,
+  );
 }
 
-const { checker, finish } = tally('past-games');
-const { url, stop } = await serve(site);
+// Each on an origin of its own: the second plants the hall again and places its game among the
+// planted entries alone.
+const checks = tally('past-games');
+const pageSite = await serve(site);
 try {
-  for (const engine of engines) {
-    const check = checker(engine);
-    await runIn(engine, url, check);
-    await diesInThePage(engine, url, check);
-  }
+  await runInEngines(checks, chosenEngines(chosen), async ({ session, check, round }) => {
+    await round('the stored hall', () => listsTheStoredHall(session, pageSite.url, check));
+    await round('the game that dies in the page', async () =>
+      diesInThePage(session, await pageSite.origin(), check),
+    );
+  });
 } finally {
-  stop();
+  await pageSite.stop();
 }
-finish();
+checks.finish();
