@@ -1,6 +1,7 @@
 # Shared steps of the end-to-end tests: a virtual X server, the real game in a folder of its
 # own, keys sent with xdotool, and waiting for the game to end. Sourced, not run.
 # Callers set: game (executable), build (folder holding gfx/ and sounds/), limit (seconds).
+# A caller whose game keeps its files outside $work sets game_recording after sourcing.
 # Nothing here sleeps for a fixed time: each step polls for what the game shows it has done
 # (its window, its title, its recording growing by the key just sent, its end), and fails with
 # what it waited for once limit seconds have gone by.
