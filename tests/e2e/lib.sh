@@ -1,8 +1,13 @@
 # Shared steps of the end-to-end tests: a virtual X server, the real game in a folder of its
 # own, keys sent with xdotool, and waiting for the game to end. Sourced, not run.
 # Callers set: game (executable), build (folder holding gfx/ and sounds/), limit (seconds).
+# A caller whose game keeps its files outside $work sets game_recording after sourcing.
+# Nothing here sleeps for a fixed time: each step polls for what the game shows it has done
+# (its window, its title, its recording growing by the key just sent, its end), and fails with
+# what it waited for once limit seconds have gone by.
 
 work=$(mktemp -d)
+game_recording="$work/last-game.mrkrec"
 xvfb_pid=""
 game_pid=""
 cleanup() {
@@ -18,6 +23,19 @@ fail() {
   exit 1
 }
 
+# Runs the command every 20 ms until it succeeds; false once limit seconds have gone by first.
+# The command may itself fail the test when it sees that waiting longer is pointless. The time is
+# bash's own clock in microseconds, read without starting a process.
+poll() {
+  local deadline=$((${EPOCHREALTIME/[.,]/} + limit * 1000000))
+  until "$@"; do
+    [ "${EPOCHREALTIME/[.,]/}" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
+game_running() { kill -0 "$game_pid" 2>/dev/null; }
+
 # Starts Xvfb on a free display and the game in $work with the given options, and waits for its
 # window.
 start_game() {
@@ -31,37 +49,46 @@ start_game() {
   [ -n "$display" ] || fail "no free X display"
   Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 1 $((limit * 10))); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
+  display_open() {
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -e "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not open display :$display"
+    [ -e "/tmp/.X11-unix/X$display" ]
+  }
+  poll display_open || fail "Xvfb did not open display :$display"
   export DISPLAY=":$display"
   export SDL_AUDIODRIVER=dummy
   launch_game "$@"
 }
 
-# Starts the game again in $work on the display start_game opened, and waits for its window.
+# The recording file's inode and size, or nothing when there is none.
+recording_state() { stat -c '%i %s' "$game_recording" 2>/dev/null; }
+
+# Starts the game again in $work on the display start_game opened, and waits until it records
+# and its window is up.
 launch_game() {
+  # An earlier game's recording is moved aside when the new game starts recording, so the new
+  # one is a file of its own: another inode, its header written.
+  local earlier
+  earlier=$(recording_state)
   (cd "$work" && exec "$game" "$@") >"$work/game.log" 2>&1 &
   game_pid=$!
-  # Searches are repeated here rather than with --sync: a window that closes while xdotool walks
-  # the window tree ends that search with an X error. SDL may also show a short-lived window of
-  # the same name while it starts, so a window found is only taken once it is still there a
-  # moment later.
+  recording_started() {
+    game_running || fail "the game ended before it started recording"
+    local state
+    state=$(recording_state)
+    [ -n "$state" ] && [ "${state% *}" != "${earlier% *}" ] && [ "${state#* }" -gt 0 ]
+  }
+  poll recording_started || fail "the game did not start its recording $game_recording"
+  # The recording starts once the window is made, so the window found now is the game's own and
+  # not a short-lived one SDL shows while it starts. Searches are repeated here rather than with
+  # --sync: a window that closes while xdotool walks the window tree ends that search with an X
+  # error.
   window=""
-  for _ in $(seq 1 $((limit * 10))); do
+  window_up() {
+    game_running || fail "the game ended before its window appeared"
     window=$(xdotool search --name "Murkhollow 1.0" 2>/dev/null | tail -n 1)
-    if [ -n "$window" ]; then
-      sleep 0.5
-      xdotool getwindowname "$window" >/dev/null 2>&1 && break
-      window=""
-    fi
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "the window \"Murkhollow 1.0\" did not appear"
+    [ -n "$window" ] && xdotool getwindowname "$window" >/dev/null 2>&1
+  }
+  poll window_up || fail "the window \"Murkhollow 1.0\" did not appear"
   echo "window $window is up"
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 }
@@ -77,38 +104,45 @@ window_colours() {
 # has one.
 wait_for_title() {
   colours=0
-  for _ in $(seq 1 $((limit * 10))); do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its title was drawn"
+  title_drawn() {
+    game_running || fail "the game ended before its title was drawn"
     colours=$(window_colours)
-    [ "$colours" -gt 16 ] && break
-    sleep 0.1
-  done
-  [ "$colours" -gt 16 ] || fail "the window shows $colours colours, not the title picture"
+    [ "$colours" -gt 16 ]
+  }
+  poll title_drawn || fail "the window shows $colours colours, not the title picture"
   echo "the window shows the title picture in $colours colours"
 }
 
-# Sends each argument as one key, giving the game a moment between keys as a player would.
+# Sends each argument as one key, and waits until the game has taken it: the recorder appends
+# every key the game takes to the recording, so the file grows.
 send_keys() {
+  local key size
   for key in "$@"; do
+    size=$(stat -c %s "$game_recording") || fail "the recording $game_recording is gone"
     xdotool key --clearmodifiers "$key"
-    sleep 0.3
+    key_taken() {
+      [ "$(stat -c %s "$game_recording")" -gt "$size" ] && return 0
+      # A game that ends writes its last bytes first, so the file is looked at once more.
+      game_running || [ "$(stat -c %s "$game_recording")" -gt "$size" ] ||
+        fail "the game ended without taking the key $key"
+      return 1
+    }
+    poll key_taken || fail "the game did not take the key $key within ${limit}s"
   done
 }
 
 # Waits for the game to end by itself and checks that it ended with status 0.
 expect_clean_exit() {
-  local status=""
-  for _ in $(seq 1 $((limit * 10))); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid"
-      status=$?
-      break
-    fi
-    sleep 0.1
-  done
-  local pid=$game_pid
+  local pid=$game_pid status
+  game_ended() { ! game_running; }
+  if ! poll game_ended; then
+    kill "$pid" 2>/dev/null
+    game_pid=""
+    fail "the game did not end within ${limit}s"
+  fi
+  wait "$pid"
+  status=$?
   game_pid=""
-  [ -n "$status" ] || { kill "$pid" 2>/dev/null; fail "the game did not end within ${limit}s"; }
   [ "$status" -eq 0 ] || fail "the game ended with status $status"
   echo "the game ended with status 0"
 }

@@ -12,9 +12,7 @@ source "$(dirname "$0")/lib.sh"
 
 # Title, new game, accept the first roll, a name, then walk and save.
 play_and_save() {
-  send_keys space n Return
-  xdotool type --delay 100 "Tamsin"
-  send_keys Return Right Down Left Up W Q
+  send_keys space n Return T a m s i n Return Right Down Left Up W Q
   expect_clean_exit
 }
 

@@ -39,6 +39,8 @@ trap take_away EXIT
 
 export XDG_DATA_HOME="$work/data"
 saves="$XDG_DATA_HOME/murkhollow"
+# The installed game plays in its folder there, and records there.
+game_recording="$saves/last-game.mrkrec"
 mkdir -p "$saves" "$work/kept"
 printf 'the level of a game in progress' >"$saves/mrklvl.dat"
 printf 'the character of a game in progress' >"$saves/mrkply.dat"

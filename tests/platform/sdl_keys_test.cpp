@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "key_cases.h"
@@ -114,46 +115,70 @@ Uint16 ModifiersOf(int modifiers) {
   return mod;
 }
 
-TEST(KeyTranslation, GivesTheGameKeyOfEachPress) {
-  for (const KeyCase& c : KeyCases()) {
-    std::vector<SDL_Event> events;
-    for (const KeyStroke& stroke : c.strokes) {
-      const auto typed = Typed(ScancodeOf(stroke.key), stroke.text, ModifiersOf(stroke.modifiers));
-      events.insert(events.end(), typed.begin(), typed.end());
-    }
-    EXPECT_EQ(Translate(events).keys, c.keys) << c.what;
-  }
-  // F12 quits on the desktop only; in a browser it belongs to the developer tools.
-  EXPECT_EQ(Translate(Typed(SDL_SCANCODE_F12, nullptr)).keys, std::vector<std::string>{"\xffX"});
-}
+// What a run of events gives the game, and how many times it toggles fullscreen.
+struct DesktopCase {
+  std::string what;
+  std::vector<SDL_Event> events;
+  bool keyWaiting;  // an earlier key still waits for the game
+  std::vector<std::string> keys;
+  int fullscreenToggles = 0;
+};
 
-TEST(KeyTranslation, FullscreenTogglesNeverReachTheGame) {
-  const Translated f11 = Translate(Typed(SDL_SCANCODE_F11, nullptr));
-  EXPECT_TRUE(f11.keys.empty());
-  EXPECT_EQ(f11.fullscreenToggles, 1);
-
-  const Translated altEnter = Translate(Join({Typed(SDL_SCANCODE_RETURN, nullptr, KMOD_LALT),
-                                              Typed(SDL_SCANCODE_KP_ENTER, nullptr, KMOD_RALT)}));
-  EXPECT_TRUE(altEnter.keys.empty());
-  EXPECT_EQ(altEnter.fullscreenToggles, 2);
-
-  // Holding F11 toggles once, not back and forth with the repeats.
-  const Translated held = Translate({KeyDown(SDL_SCANCODE_F11), KeyDown(SDL_SCANCODE_F11, 0, 1),
-                                     KeyDown(SDL_SCANCODE_F11, 0, 1)});
-  EXPECT_TRUE(held.keys.empty());
-  EXPECT_EQ(held.fullscreenToggles, 1);
-}
-
-TEST(KeyTranslation, AutoRepeatWaitsForTheGame) {
-  // A repeat (with its text) is dropped while an earlier key still waits...
+// The desktop's own rows, beside the table every backend shares.
+std::vector<DesktopCase> DesktopCases() {
+  // Repeats of a letter, an arrow and a keypad digit typed with NumLock, each with its text.
   const std::vector<SDL_Event> repeats = {KeyDown(SDL_SCANCODE_A, 0, 1), Text("a"),
                                           KeyDown(SDL_SCANCODE_RIGHT, 0, 1),
                                           KeyDown(SDL_SCANCODE_KP_8, KMOD_NUM, 1), Text("8")};
-  EXPECT_TRUE(Translate(repeats, true).keys.empty());
-  // ...and taken once the game has read everything.
-  EXPECT_EQ(Translate(repeats, false).keys, (std::vector<std::string>{"a", kRightKey, kUpKey}));
-  // A fresh press is never dropped, waiting keys or not.
-  EXPECT_EQ(Translate(Typed(SDL_SCANCODE_B, "b"), true).keys, std::vector<std::string>{"b"});
+  return {
+      {"F12 quits on the desktop only; in a browser it belongs to the developer tools",
+       Typed(SDL_SCANCODE_F12, nullptr),
+       false,
+       {"\xffX"}},
+      {"F11 toggles fullscreen and never reaches the game",
+       Typed(SDL_SCANCODE_F11, nullptr),
+       false,
+       {},
+       1},
+      {"Alt+Enter and Alt+keypad Enter toggle fullscreen and never reach the game",
+       Join({Typed(SDL_SCANCODE_RETURN, nullptr, KMOD_LALT),
+             Typed(SDL_SCANCODE_KP_ENTER, nullptr, KMOD_RALT)}),
+       false,
+       {},
+       2},
+      {"holding F11 toggles once, not back and forth with the repeats",
+       {KeyDown(SDL_SCANCODE_F11), KeyDown(SDL_SCANCODE_F11, 0, 1),
+        KeyDown(SDL_SCANCODE_F11, 0, 1)},
+       false,
+       {},
+       1},
+      {"a repeat, with its text, is dropped while an earlier key still waits", repeats, true, {}},
+      {"a repeat is taken once the game has read everything",
+       repeats,
+       false,
+       {"a", kRightKey, kUpKey}},
+      {"a fresh press is never dropped, waiting keys or not",
+       Typed(SDL_SCANCODE_B, "b"),
+       true,
+       {"b"}},
+  };
+}
+
+TEST(KeyTranslation, GivesTheGameKeyOfEachPress) {
+  std::vector<DesktopCase> cases;
+  for (const KeyCase& c : KeyCases()) {
+    DesktopCase& row = cases.emplace_back(DesktopCase{c.what, {}, false, c.keys});
+    for (const KeyStroke& stroke : c.strokes) {
+      const auto typed = Typed(ScancodeOf(stroke.key), stroke.text, ModifiersOf(stroke.modifiers));
+      row.events.insert(row.events.end(), typed.begin(), typed.end());
+    }
+  }
+  for (DesktopCase& c : DesktopCases()) cases.push_back(std::move(c));
+  for (const DesktopCase& c : cases) {
+    const Translated translated = Translate(c.events, c.keyWaiting);
+    EXPECT_EQ(translated.keys, c.keys) << c.what;
+    EXPECT_EQ(translated.fullscreenToggles, c.fullscreenToggles) << c.what;
+  }
 }
 
 TEST(KeyTranslation, WindowEvents) {

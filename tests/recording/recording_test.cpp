@@ -135,14 +135,6 @@ Recording Sample() {
   return recording;
 }
 
-std::string Encode(const Recording& recording) {
-  std::string bytes = EncodeHeader(recording);
-  for (const RecordedEvent& event : recording.events) {
-    bytes += EncodeEvent(event, recording.keyDigests);
-  }
-  return bytes;
-}
-
 TEST(RecordingFileTest, ReadsBackWhatWasWrittenWithAndWithoutDigestsBeforeKeys) {
   for (bool keyDigests : {true, false}) {
     Recording written = Sample();
@@ -150,7 +142,7 @@ TEST(RecordingFileTest, ReadsBackWhatWasWrittenWithAndWithoutDigestsBeforeKeys) 
     if (!keyDigests) written.events[0].digest = written.events[2].digest = {};
     Recording read;
     std::string error;
-    ASSERT_TRUE(DecodeRecording(Encode(written), read, error)) << error;
+    ASSERT_TRUE(DecodeRecording(EncodeRecording(written), read, error)) << error;
     EXPECT_EQ(read.gameVersion, "1.0");
     EXPECT_EQ(read.seed, written.seed);
     EXPECT_TRUE(read.soundAvailable);
@@ -171,7 +163,7 @@ TEST(RecordingFileTest, ReadsBackWhatWasWrittenWithAndWithoutDigestsBeforeKeys) 
 // damage, refused with one line.
 TEST(RecordingFileTest, EveryCutIsReadAsFarAsItIsWholeOrRefused) {
   const Recording sample = Sample();
-  const std::string bytes = Encode(sample);
+  const std::string bytes = EncodeRecording(sample);
   std::vector<size_t> wholeEnds = {EncodeHeader(sample).size()};
   for (const RecordedEvent& event : sample.events) {
     wholeEnds.push_back(wholeEnds.back() + EncodeEvent(event, true).size());
@@ -189,7 +181,7 @@ TEST(RecordingFileTest, EveryCutIsReadAsFarAsItIsWholeOrRefused) {
 }
 
 TEST(RecordingFileTest, RefusesDamageAndNewerFormats) {
-  const std::string good = Encode(Sample());
+  const std::string good = EncodeRecording(Sample());
   const size_t header = EncodeHeader(Sample()).size();
   struct Case {
     const char* what;

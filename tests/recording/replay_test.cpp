@@ -99,13 +99,16 @@ TEST_F(ReplayTest, KeepsThePreviousRecordingAndStartsFromTheSavedGameFound) {
 
 TEST_F(ReplayTest, FindsTheKeyWhereAChangedRecordingPartsFromTheGame) {
   const Played played = Record(kGame);
+  Recording changed;
+  std::string error;
+  ASSERT_TRUE(DecodeRecording(played.recording, changed, error)) << error;
   // The first step right becomes a step left: the records differ before the next key.
-  std::string changed = played.recording;
-  const std::string right = EncodeEvent({RecordedEvent::kKey, kKeyRight, 0, {}}, true).substr(0, 4);
-  const size_t at = changed.find(right);
-  ASSERT_NE(at, std::string::npos);
-  changed[at + 3] = kKeyLeft[1];
-  EXPECT_NE(Replay(changed).divergence.find("before key 10,"), std::string::npos);
+  const auto right = std::ranges::find_if(changed.events, [](const RecordedEvent& event) {
+    return event.kind == RecordedEvent::kKey && event.key == kKeyRight;
+  });
+  ASSERT_NE(right, changed.events.end());
+  right->key = kKeyLeft;
+  EXPECT_NE(Replay(EncodeRecording(changed)).divergence.find("before key 10,"), std::string::npos);
 }
 
 TEST_F(ReplayTest, ACutRecordingRunsOutOfKeysWithoutPartingFromTheGame) {
@@ -114,9 +117,7 @@ TEST_F(ReplayTest, ACutRecordingRunsOutOfKeysWithoutPartingFromTheGame) {
   std::string error;
   ASSERT_TRUE(DecodeRecording(played.recording, recording, error));
   recording.events.resize(12);
-  std::string cut = EncodeHeader(recording);
-  for (const RecordedEvent& event : recording.events) cut += EncodeEvent(event, true);
-  const ReplayResult result = Replay(cut);
+  const ReplayResult result = Replay(EncodeRecording(recording));
   EXPECT_EQ(result.ending, "out of keys");
   EXPECT_EQ(result.divergence, "");
 }

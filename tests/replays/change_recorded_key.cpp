@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "app/replay_run.h"
 #include "presentation/movement_keys.h"
 #include "recording/recording_format.h"
+#include "recording_argument.h"
 
 namespace {
 
@@ -39,14 +39,12 @@ const RecordsDigest* DigestAfter(const Recording& recording, size_t index) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: change_recorded_key <recording> <copy>\n");
+  Recording recording;
+  if (!ReadRecordingArgument(argc, argv, 2, "change_recorded_key <recording> <copy>", recording)) {
     return 2;
   }
-  Recording recording;
-  std::string error;
-  if (!ReadRecording(argv[1], recording, error) || !recording.keyDigests) {
-    std::fprintf(stderr, "%s: %s\n", argv[1], error.empty() ? "has no key digests" : error.c_str());
+  if (!recording.keyDigests) {
+    std::fprintf(stderr, "%s: has no key digests\n", argv[1]);
     return 2;
   }
   long keys = 0;
@@ -58,9 +56,7 @@ int main(int argc, char** argv) {
     const RecordsDigest* after = DigestAfter(recording, index);
     if (opposite == nullptr || after == nullptr || *after == event.digest) continue;
     event.key = *opposite;
-    std::string bytes = EncodeHeader(recording);
-    for (const RecordedEvent& each : recording.events) bytes += EncodeEvent(each, true);
-    std::ofstream(argv[2], std::ios::binary) << bytes;
+    std::ofstream(argv[2], std::ios::binary) << EncodeRecording(recording);
     std::printf("%ld\n", keys);
     return 0;
   }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/replay_run.h"
 #include "recording/recording_format.h"
+#include "recording_argument.h"
 
 namespace {
 
@@ -38,16 +38,8 @@ std::string NameOf(const std::string& key) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: recorded_keys <recording>\n");
-    return 2;
-  }
   Recording recording;
-  std::string error;
-  if (!ReadRecording(argv[1], recording, error)) {
-    std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-    return 2;
-  }
+  if (!ReadRecordingArgument(argc, argv, 1, "recorded_keys <recording>", recording)) return 2;
   std::printf("%llu\n", static_cast<unsigned long long>(recording.seed));
   for (const RecordedEvent& event : recording.events) {
     if (event.kind != RecordedEvent::kKey) continue;

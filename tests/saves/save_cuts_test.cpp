@@ -1,7 +1,9 @@
-// Saves cut short at every file call, by a crash or by a failing call, a full disk and a
-// read-only folder: what is left must load as the previous save or the new one, never a mix.
+// Saves cut short at every file call, by a crash or by a failing call, and every way a player's
+// machine fails a save: what is left must load as the previous save or the new one, never a mix.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 
 #include "app/hall_of_fame.h"
 #include "core/records.h"
+#include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "saved_game.h"
 #include "saves/save_files.h"
@@ -480,24 +483,6 @@ TEST_F(SaveCutsTest, ASaveFailingAfterItsFirstRenameLeavesTheCharacterFileToFini
   EXPECT_EQ(LoadedGame(), 1);
 }
 
-TEST_F(SaveCutsTest, AFullDiskReportsTheFailureAndKeepsTheOldGame) {
-  struct Case {
-    const char* what;
-    size_t room;
-  } cases[] = {{"full before the save", 0},
-               {"full halfway through the level file", sizeof(Level) / 2},
-               {"full halfway through the character file", sizeof(Level) + sizeof(Character) / 2}};
-  for (const Case& c : cases) {
-    PlayOnAfterSavingGameZero(1);
-    diskRoom = c.room;
-    SaveGame();
-    diskRoom = SIZE_MAX;
-    EXPECT_EQ(MessageLine(0), "Could not save game.") << c.what;
-    EXPECT_FALSE(FileExists(kLevelTemporary)) << c.what;
-    EXPECT_EQ(LoadedGame(), 0) << c.what;
-  }
-}
-
 // Takes away the powers that let a privileged user write into a read-only folder, so the
 // system refuses as it would refuse a player; gives them back at the end.
 class WithoutPrivileges {
@@ -517,20 +502,105 @@ class WithoutPrivileges {
   __user_cap_data_struct saved_[2] = {};
 };
 
-TEST_F(SaveCutsTest, AReadOnlyFolderReportsTheFailureAndKeepsTheOldGame) {
-  saveFileCalls = SystemFileCalls();
-  PutGame(games[0]);
-  ASSERT_TRUE(WriteSaveFiles());
-  PutGame(games[1]);
-  ClearMessageLog();
-  chmod(".", 0555);
-  {
-    const WithoutPrivileges unprivileged;
+// The file size limit in force before a row lowered it.
+rlimit fileSizeLimit{};
+
+// A save that fails, each way a player's machine can make it fail: it is reported, it leaves no
+// new level file behind, the files hold the game they held before (or, when only the machine
+// refused to keep them, the new one), and the next save, with the cause gone, goes through.
+struct FailedSave {
+  const char* what;
+  void (*save)();  // SaveGame() with its failure in place, and the cause taken away after it
+  int loaded;      // the game the files hold after the failed save
+  int asked;       // how often the machine was asked to keep a save, the next one's included
+};
+
+const FailedSave kFailedSaves[] = {
+    {"a folder in the way of the level's new file",
+     [] {
+       std::filesystem::create_directory(kLevelTemporary);
+       SaveGame();
+       std::filesystem::remove(kLevelTemporary);
+     },
+     0, 1},
+    {"a folder in the way of the character's new file",
+     [] {
+       std::filesystem::create_directory(kCharacterTemporary);
+       SaveGame();
+       std::filesystem::remove(kCharacterTemporary);
+     },
+     0, 1},
+    {"a file size limit stopping the level file halfway, as a full disk would",
+     [] {
+       signal(SIGXFSZ, SIG_IGN);
+       getrlimit(RLIMIT_FSIZE, &fileSizeLimit);
+       rlimit limited = fileSizeLimit;
+       limited.rlim_cur = 600000;
+       setrlimit(RLIMIT_FSIZE, &limited);
+       SaveGame();
+       setrlimit(RLIMIT_FSIZE, &fileSizeLimit);
+       signal(SIGXFSZ, SIG_DFL);
+     },
+     0, 1},
+    {"a disk full before the save",
+     [] {
+       diskRoom = 0;
+       SaveGame();
+       diskRoom = SIZE_MAX;
+     },
+     0, 1},
+    {"a disk full halfway through the level file",
+     [] {
+       diskRoom = sizeof(Level) / 2;
+       SaveGame();
+       diskRoom = SIZE_MAX;
+     },
+     0, 1},
+    {"a disk full halfway through the character file",
+     [] {
+       diskRoom = sizeof(Level) + sizeof(Character) / 2;
+       SaveGame();
+       diskRoom = SIZE_MAX;
+     },
+     0, 1},
+    {"a read-only folder",
+     [] {
+       saveFileCalls = SystemFileCalls();
+       chmod(".", 0555);
+       {
+         const WithoutPrivileges unprivileged;
+         SaveGame();
+       }
+       chmod(".", 0755);
+       saveFileCalls = CutCalls();
+     },
+     0, 1},
+    // A browser's storage can refuse a save the folder took.
+    {"the machine refusing to keep the save",
+     [] {
+       HeadlessSetSavesLast(false);
+       SaveGame();
+       HeadlessSetSavesLast(true);
+     },
+     1, 2},
+};
+
+TEST_F(SaveCutsTest, AFailedSaveIsReportedKeepsTheOldGameAndTheNextOneTriesAgain) {
+  for (const FailedSave& c : kFailedSaves) {
+    SCOPED_TRACE(c.what);
+    PlayOnAfterSavingGameZero(1);
+    const int asked = HeadlessKeepSavedGameCalls();
+    c.save();
+    EXPECT_EQ(MessageLine(0), "Could not save game.");
+    EXPECT_FALSE(FileExists(kLevelTemporary));
+    EXPECT_EQ(LoadedGame(), c.loaded);
+
+    PutGame(games[2]);
     SaveGame();
+    EXPECT_EQ(MessageLine(0), "Game saved.");
+    EXPECT_EQ(LoadedGame(), 2);
+    EXPECT_EQ(HeadlessKeepSavedGameCalls(), asked + c.asked);
   }
-  chmod(".", 0755);
-  EXPECT_EQ(MessageLine(0), "Could not save game.");
-  EXPECT_EQ(LoadedGame(), 0);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "core/modes.h"
 #include "core/random.h"
 #include "core/records.h"
-#include "platform/headless/headless.h"
 #include "presentation/messages.h"
 #include "recording/recording_format.h"
 #include "saves/save_files.h"
@@ -285,23 +284,6 @@ TEST_F(SavingKeysTest, SaveAndLoadDuringPlay) {
   hero.hp = 3;
   PlayKeys({"R"});
   EXPECT_EQ(hero.hp, 100);
-
-  std::filesystem::create_directory(std::string(kLevelFile) + ".new");
-  PlayKeys({"W"});
-  EXPECT_EQ(MessageLine(0), "Could not save game.");
-}
-
-// A browser's storage can refuse a save the folder took: the player hears of it, and the next "W"
-// tries again.
-TEST_F(SavingKeysTest, ASaveTheMachineCannotKeepIsReportedAsFailed) {
-  const int asked = HeadlessKeepSavedGameCalls();
-  HeadlessSetSavesLast(false);
-  PlayKeys({"W"});
-  EXPECT_EQ(MessageLine(0), "Could not save game.");
-  HeadlessSetSavesLast(true);
-  PlayKeys({"W"});
-  EXPECT_EQ(MessageLine(0), "Game saved.");
-  EXPECT_EQ(HeadlessKeepSavedGameCalls(), asked + 2);
 }
 
 TEST_F(SavingKeysTest, ASavedAndLoadedGamePlaysOnExactlyLikeTheOriginal) {
