@@ -105,6 +105,14 @@ async function checkReplayFilePanel(player, viewer, recording, check) {
   );
 }
 
+// A recording of tests/replays handed to the page (chosen, or dropped with { drop: true }), watched
+// on the page it opens, to the desktop's end.
+async function watchOffered(tab, how, name, what, check) {
+  await offerFile(tab, how, name, recorded(name));
+  await pageOpened(tab, '?replay-file');
+  checkEnded(check, what, await watchToEnd(tab), desktopReplay(native, recorded(name)));
+}
+
 // Addresses the page refuses without fetching, with the words the page must say.
 const offSite = [
   ['http://elsewhere.example/victory.mrkrec', 'an address on another host'],
@@ -154,14 +162,7 @@ async function watchBesideAGame(session, url, check) {
     );
   }
 
-  await offerFile(viewer, {}, 'death.mrkrec', recorded('death.mrkrec'));
-  await pageOpened(viewer, '?replay-file');
-  checkEnded(
-    check,
-    'a chosen recording',
-    await watchToEnd(viewer),
-    desktopReplay(native, recorded('death.mrkrec')),
-  );
+  await watchOffered(viewer, {}, 'death.mrkrec', 'a chosen recording', check);
   check(
     JSON.stringify(await readStoredPair(viewer)) === JSON.stringify(saved),
     'the stored saves are unchanged by the replays',
@@ -172,13 +173,12 @@ async function watchBesideAGame(session, url, check) {
   check((await saveGame(session)).stored, "the player's tab still stores its saves");
   const resaved = await readStoredPair(session);
 
-  await offerFile(session, { drop: true }, 'victory.mrkrec', recorded('victory.mrkrec'));
-  await pageOpened(session, '?replay-file');
-  checkEnded(
-    check,
+  await watchOffered(
+    session,
+    { drop: true },
+    'victory.mrkrec',
     'a recording dropped on the game',
-    await watchToEnd(session),
-    desktopReplay(native, recorded('victory.mrkrec')),
+    check,
   );
   check(
     JSON.stringify(await readStoredPair(session)) === JSON.stringify(resaved),
