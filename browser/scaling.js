@@ -48,10 +48,20 @@ export function fitCanvas(stage, canvas) {
 }
 
 // Keeps the canvas fitted as the window, full screen, a banner or the touch controls change the
-// stage, and as zooming changes the device pixels per CSS pixel.
+// stage, and as zooming changes the device pixels per CSS pixel. The observer's fit waits for the
+// next frame: a canvas resized while the observer reports can change the stage again in the same
+// frame (a scrollbar that comes and goes), which WebKit reports as an error of the page.
 export function keepFitted(stage, canvas) {
   const fit = () => fitCanvas(stage, canvas);
-  new ResizeObserver(fit).observe(stage);
+  let frame = 0;
+  const fitNextFrame = () => {
+    if (frame) return;
+    frame = requestAnimationFrame(() => {
+      frame = 0;
+      fit();
+    });
+  };
+  new ResizeObserver(fitNextFrame).observe(stage);
   window.addEventListener('resize', fit);
   return fit;
 }
