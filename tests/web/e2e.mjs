@@ -11,6 +11,7 @@ import { checkFaultReports, plantedFault } from './planted-faults.mjs';
 import { chosenEngines, runInEngines } from './run.mjs';
 import { playScenario } from './scenario.mjs';
 import { serve } from './site.mjs';
+import { shortSongSite } from './short-songs.mjs';
 import { tally } from './tally.mjs';
 import { failureSite, runFailureCases } from './storage-failures.mjs';
 import { storageRound } from './storage-round.mjs';
@@ -22,7 +23,9 @@ const shots = join(site, '..');
 const titlePicture = readFileSync(join(gfx, 'title.bmp')).toString('base64');
 
 const pageSite = await serve(site);
-const faultSite = await serve(site, { cases: failureSite });
+// The rounds after the play-through are not about the music.
+const quietSite = await serve(shortSongSite(site));
+const faultSite = await serve(shortSongSite(site), { cases: failureSite });
 const checks = tally('browser');
 try {
   await runInEngines(checks, chosenEngines(chosen), async ({ session, check, round }) => {
@@ -37,18 +40,18 @@ try {
     );
     for (let n = 1; n <= storageRounds; n++) {
       await round(`storage round ${n}`, async () => {
-        const { keptPair, problems } = await storageRound(session, await pageSite.origin());
+        const { keptPair, problems } = await storageRound(session, await quietSite.origin());
         check(keptPair && !problems.length, `storage round ${n}: the saved pair survives a reload`);
         for (const problem of problems) console.log(`${session.name}:   ${problem}`);
       });
     }
     await runFailureCases(session, faultSite, check, round);
-    await round('the content id check', () => checkContentId(session, site, check));
+    await round('the content id check', () => checkContentId(session, shortSongSite(site), check));
     await round('the title before the rest', () =>
       checkTitleFirst(session, site, join(gfx, '..', 'sounds'), check),
     );
   });
 } finally {
-  await Promise.all([pageSite.stop(), faultSite.stop()]);
+  await Promise.all([pageSite.stop(), quietSite.stop(), faultSite.stop()]);
 }
 checks.finish();

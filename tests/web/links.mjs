@@ -11,6 +11,7 @@ import { desktopReplay } from './desktop-replays.mjs';
 import { visit, waitFor, waitForTitle } from './game.mjs';
 import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
+import { shortSongSite } from './short-songs.mjs';
 import { tally } from './tally.mjs';
 import { endSeen, offerFile, pageOpened, watchToEnd } from './watching.mjs';
 
@@ -133,7 +134,7 @@ async function linksIn({ check, round, session }) {
   });
 }
 
-const pageSite = await serve(site);
+const pageSite = await serve(shortSongSite(site));
 const checks = tally('links');
 try {
   await runInEngines(checks, chosenEngines(chosen), linksIn);

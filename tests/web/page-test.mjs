@@ -11,6 +11,7 @@ import { listedAnswer } from '../../browser/listed-lines.js';
 import { stats, visit, waitFor, waitForTitle } from './game.mjs';
 import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
+import { shortSongSite } from './short-songs.mjs';
 import { tally } from './tally.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
@@ -452,8 +453,10 @@ async function checkPageControls(tab, url, check) {
 }
 
 checkListedLines(checks.checker('node'));
-const pageSite = await serve(site);
-const controlsSite = await serve(site, { cases: { controls: { script: audioContextsKept } } });
+const pageSite = await serve(shortSongSite(site));
+const controlsSite = await serve(shortSongSite(site), {
+  cases: { controls: { script: audioContextsKept } },
+});
 try {
   await runInEngines(checks, chosenEngines(chosen), async ({ session, check, round }) => {
     await round('the windows', () => checkWindows(session, pageSite.url, check));

@@ -15,6 +15,7 @@ import { catchDownloads, nextDownload } from './downloads.mjs';
 import { press, pageSettled, visit, waitFor, waitForTitle } from './game.mjs';
 import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
+import { shortSongSite } from './short-songs.mjs';
 import { tally } from './tally.mjs';
 import { pageOpened, watchToEnd } from './watching.mjs';
 
@@ -343,7 +344,7 @@ async function diesInThePage(session, url, check) {
 // Each on an origin of its own: the second plants the hall again and places its game among the
 // planted entries alone.
 const checks = tally('past-games');
-const pageSite = await serve(site);
+const pageSite = await serve(shortSongSite(site));
 try {
   await runInEngines(checks, chosenEngines(chosen), async ({ session, check, round }) => {
     await round('the stored hall', () => listsTheStoredHall(session, pageSite.url, check));

@@ -21,6 +21,7 @@ import { catchDownloads, nextDownload } from './downloads.mjs';
 import { newGameSaved, saveGame, visit, waitFor, waitForTitle } from './game.mjs';
 import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
+import { shortSongSite } from './short-songs.mjs';
 import { tally } from './tally.mjs';
 import { readStoredPair } from './stored-saves.mjs';
 import { endSeen, offerFile, pageOpened, watchToEnd } from './watching.mjs';
@@ -42,7 +43,9 @@ const madeRecordings = {
 // static host would serve them.
 function siteWithRecordings() {
   const folder = mkdtempSync(join(tmpdir(), 'murkhollow-replay-site-'));
-  for (const name of readdirSync(site)) symlinkSync(resolve(site, name), join(folder, name));
+  const shortSongs = shortSongSite(site);
+  for (const name of readdirSync(shortSongs))
+    symlinkSync(resolve(shortSongs, name), join(folder, name));
   mkdirSync(join(folder, 'games'));
   for (const name of readdirSync(replays).filter((name) => name.endsWith('.mrkrec'))) {
     writeFileSync(join(folder, 'games', name), readFileSync(join(replays, name)));

@@ -2,6 +2,7 @@
 // the storage failure cases, a front to it that plants each case's fault before the page runs.
 import { spawn } from 'node:child_process';
 import { createServer, get } from 'node:http';
+import { connect, createServer as createNetServer } from 'node:net';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -20,19 +21,36 @@ const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 // made under the case page's address (its origin and its case).
 export async function serve(folder, { cases, port = 0 } = {}) {
   const site = await servePage(folder, port);
-  return cases ? serveCases(site, cases) : withOrigins(folder, site);
+  return cases ? serveCases(site, cases) : withOrigins(site);
 }
 
-// The page's own server, with another process of it for each further origin.
-function withOrigins(folder, site) {
-  const others = [];
+// Each further origin is a port of this process that passes its connections on to the page's own
+// server unchanged: one server for them all, so each file is compressed once for the whole run
+// (Brotli's best takes a second of the processor for the program) and not once for each origin.
+function withOrigins(site) {
+  const forwarders = [];
+  const upstream = new URL(site.url);
   return {
     ...site,
     origin: async () => {
-      others.push(await servePage(folder, 0));
-      return others.at(-1).url;
+      const forwarder = createNetServer((client) => {
+        const server = connect(Number(upstream.port), upstream.hostname);
+        const end = () => {
+          client.destroy();
+          server.destroy();
+        };
+        client.on('error', end).on('close', end);
+        server.on('error', end).on('close', end);
+        client.pipe(server).pipe(client);
+      });
+      forwarders.push(forwarder);
+      await new Promise((resolve) => forwarder.listen(0, '127.0.0.1', resolve));
+      return `http://127.0.0.1:${forwarder.address().port}/`;
     },
-    stop: () => Promise.all([site, ...others].map((server) => server.stop())),
+    stop: () => {
+      for (const forwarder of forwarders) forwarder.close();
+      return site.stop();
+    },
   };
 }
 

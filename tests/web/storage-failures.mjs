@@ -163,10 +163,13 @@ async function storesFailThenWork(tab, check) {
 // A store that takes its time: while it is under way leaving asks first, though the game's folder
 // already holds the pair; one that completes in time is stored, and one that stalls past the time
 // limit fails and leaves storage with the pair it had, even once the stalled store would complete.
+// The page's time limit is lowered from its 15 s for the case, so that the stall past it is not
+// most of the browser test's time; the page reads the limit at each store.
 async function storesStall(tab, check) {
-  const timeLimitMs = 15000;
+  const timeLimitMs = 5000;
+  await tab.evaluate((ms) => (globalThis.murk.saves.timeLimitMs = ms), timeLimitMs);
   for (const [what, stallMs] of [
-    ['a store that completes in time', 2500],
+    ['a store that completes in time', 1000],
     ['a store that stalls past the time limit', timeLimitMs + 3000],
   ]) {
     const before = await readStoredPair(tab);
@@ -483,13 +486,17 @@ export const failureSite = Object.fromEntries(
 // Runs every case in the session, each on an origin of its own but the shared ones, which share
 // one; check(ok, what) records each result, and round(what, steps, { expected }) runs a case's
 // steps and counts the faults reported meanwhile.
+// The cases play in a known dungeon, one where their steps reach no monster: in a dungeon of
+// chance a first step now and then met one that killed the hero before the save was tried.
+const knownDungeon = '?seed=1';
+
 export async function runFailureCases(session, site, check, round) {
   const alone = failureCases.filter((row) => !row.shared);
   const shared = failureCases.filter((row) => row.shared);
   for (const rows of [...alone.map((row) => [row]), shared]) {
     const origin = await site.origin();
     for (const row of rows) {
-      const url = new URL(row.name + '/', origin).href;
+      const url = new URL(row.name + '/' + knownDungeon, origin).href;
       const checkRow = (ok, result) => check(ok, `${row.what}: ${result}`);
       await round(
         `${row.what}: the case`,

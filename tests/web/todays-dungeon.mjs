@@ -5,6 +5,7 @@
 import { visit, waitForTitle } from './game.mjs';
 import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
+import { shortSongSite } from './short-songs.mjs';
 import { tally } from './tally.mjs';
 import { todaysSeed, utcDate } from '../../browser/todays-dungeon.js';
 
@@ -31,7 +32,7 @@ check(
   "today's date is the UTC date",
 );
 
-const pageSite = await serve(site);
+const pageSite = await serve(shortSongSite(site));
 try {
   await runInEngines(checks, chosenEngines(chosen), ({ session, check, round }) =>
     round("today's dungeon", async () => {

@@ -24,6 +24,7 @@ import {
 } from './game.mjs';
 import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
+import { shortSongSite } from './short-songs.mjs';
 import { tally } from './tally.mjs';
 import { pairDifference, readStoredPair, savedSizes } from './stored-saves.mjs';
 
@@ -360,7 +361,7 @@ async function secondVisit(session, saved, desktopFile, check) {
 }
 
 // Each visit on an origin of its own, so the second starts with the site's storage empty.
-const pageSite = await serve(site);
+const pageSite = await serve(shortSongSite(site));
 const checks = tally('transfer');
 try {
   await runInEngines(checks, chosenEngines(chosen), async ({ session, check, round }) => {
