@@ -22,9 +22,9 @@ const storageRounds = 3;
 const shots = join(site, '..');
 const titlePicture = readFileSync(join(gfx, 'title.bmp')).toString('base64');
 
-const pageSite = await serve(site);
-// The rounds after the play-through are not about the music.
-const quietSite = await serve(shortSongSite(site));
+// Only the title before the rest is about the music: the other rounds play songs of a few
+// seconds.
+const pageSite = await serve(shortSongSite(site));
 const faultSite = await serve(shortSongSite(site), { cases: failureSite });
 const checks = tally('browser');
 try {
@@ -40,7 +40,7 @@ try {
     );
     for (let n = 1; n <= storageRounds; n++) {
       await round(`storage round ${n}`, async () => {
-        const { keptPair, problems } = await storageRound(session, await quietSite.origin());
+        const { keptPair, problems } = await storageRound(session, await pageSite.origin());
         check(keptPair && !problems.length, `storage round ${n}: the saved pair survives a reload`);
         for (const problem of problems) console.log(`${session.name}:   ${problem}`);
       });
@@ -52,6 +52,6 @@ try {
     );
   });
 } finally {
-  await Promise.all([pageSite.stop(), quietSite.stop(), faultSite.stop()]);
+  await Promise.all([pageSite.stop(), faultSite.stop()]);
 }
 checks.finish();

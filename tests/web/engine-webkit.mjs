@@ -144,7 +144,13 @@ async function startSession(profile, proxyPort) {
     const proxy = `127.0.0.1:${proxyPort}`;
     const capabilities = new Capabilities({
       browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
+      // A second tab is hidden behind the first, and WebKit would slow a hidden page's timers to
+      // about one a second: a replay watched there took minutes. Chromium's headless tabs and
+      // Firefox's keep their pace.
+      'webkitgtk:browserOptions': {
+        binary: miniBrowser(),
+        args: ['--automation', '--features=-DOMTimersThrottling,-HiddenPageDOMTimerThrottling'],
+      },
       proxy: {
         proxyType: 'manual',
         httpProxy: proxy,

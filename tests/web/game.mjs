@@ -23,8 +23,9 @@ function pollInPage({ source, arg, sliceMs }) {
 }
 
 // A page that is being left for another (a button that opens a replay) has no page to ask until
-// the next one is there: the wait asks again.
-const navigating = /context was destroyed|navigat/i;
+// the next one is there: the wait asks again. WebKit's driver says it could not parse the script's
+// result when the page went away while the script ran.
+const navigating = /context was destroyed|navigat|could not parse script result/i;
 
 // Waits until condition(arg), run in the page, is true; fails after the limit with what.
 export async function waitFor(tab, what, condition, arg = null, timeoutMs = limitMs) {
@@ -56,10 +57,10 @@ export async function poll(what, condition, timeoutMs = limitMs) {
   }
 }
 
-// Waits until what the page has asked for has arrived or failed: the rest of the game's files once
-// the title shows, and each song asked for. A page left while one is on its way cuts it short,
-// which Firefox reports as an error of the page (the runtime's, or the offline worker's). A page
-// that has not started, or has stopped, has nothing on its way that counts.
+// Waits, for at most 20 s, until what the page has asked for has arrived or failed: the rest of the
+// game's files (which a replay page that goes on to refuse its recording fetches as well) and each
+// song asked for. A page left while one is on its way cuts it short, which Firefox reports as an
+// error of the page (the runtime's, or the offline worker's).
 export const pageSettled = (tab) =>
   tab
     .evaluate(async () => {
@@ -70,9 +71,13 @@ export const pageSettled = (tab) =>
       while (started() && !murk.files.complete && !failed() && performance.now() < end) {
         await new Promise((resolve) => setTimeout(resolve, 20));
       }
-      await Promise.allSettled(
-        (murk?.music?.songs || []).filter(Boolean).map((song) => song.fetched),
-      );
+      await Promise.race([
+        Promise.allSettled([
+          murk?.files?.rest,
+          ...(murk?.music?.songs || []).filter(Boolean).map((song) => song.fetched),
+        ]),
+        new Promise((resolve) => setTimeout(resolve, Math.max(0, end - performance.now()))),
+      ]);
     })
     .catch(() => {});
 

@@ -142,7 +142,7 @@ async function watchBesideAGame(session, url, check) {
   await checkReplayFilePanel(session, viewer, recorded('saves-and-loads.mrkrec'), check);
 
   for (const [name, bytes] of Object.entries(madeRecordings)) {
-    await viewer.goto(url + '?replay=games/' + name);
+    await visit(viewer, url + '?replay=games/' + name);
     const seen = await watchToEnd(viewer);
     const { refusal } = desktopReplay(native, bytes);
     check(
@@ -151,7 +151,7 @@ async function watchBesideAGame(session, url, check) {
     );
   }
   for (const [address, what] of offSite) {
-    await viewer.goto(url + '?replay=' + encodeURIComponent(address));
+    await visit(viewer, url + '?replay=' + encodeURIComponent(address));
     const failed = await waitFor(
       viewer,
       'the refusal',

@@ -1,6 +1,7 @@
-// The title before the rest: the page shows the title from the title's pack alone, a key on the
-// title waits for the rest of the pictures and effects, and every effect of the desktop game then
-// starts playing in the page, read from the audio layer's count of effects started.
+// The title before the rest: the page shows the title from the title's pack alone and plays its
+// song, a key on the title waits for the rest of the pictures and effects, and every effect of the
+// desktop game then starts playing in the page, read from the audio layer's count of effects
+// started.
 import { readdirSync } from 'node:fs';
 import { poll, stats, visit, waitFor, waitForTitle } from './game.mjs';
 import { serve } from './site.mjs';
@@ -42,6 +43,14 @@ export async function checkTitleFirst(session, siteFolder, effectsFolder, check)
     const title = await waitForTitle(session);
     check(title.restLoaded === 0, 'the title shows before the rest of the files has arrived');
     await waitFor(session, 'the game to wait on the title', () => Module.murkStats.waitingForKey);
+    // The one round of the browser test that plays a song as the build made it: the others play
+    // songs of a few seconds (short-songs.mjs).
+    const seconds = await waitFor(
+      session,
+      'the title song to play',
+      () => globalThis.murk.music.source?.buffer?.duration,
+    ).catch(() => 0);
+    check(seconds > 60, `the title's song is decoded whole and plays (${Math.round(seconds)} s)`);
     // The key is pressed once the rest is on its way, held by the server.
     await poll('the page to ask for the rest of the files', () =>
       site.requests(page, 'rest.tar.gz'),
