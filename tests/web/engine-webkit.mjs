@@ -144,9 +144,9 @@ async function startSession(profile, proxyPort) {
     const proxy = `127.0.0.1:${proxyPort}`;
     const capabilities = new Capabilities({
       browserName: 'MiniBrowser',
-      // A second tab is hidden behind the first, and WebKit would slow a hidden page's timers to
-      // about one a second: a replay watched there took minutes. Chromium's headless tabs and
-      // Firefox's keep their pace.
+      // The driver opens a second tab hidden behind the first, and WebKit slows a hidden page's
+      // timers to about one a second: a replay watched there took minutes. Chromium's headless
+      // pages are never hidden, and Firefox's driver shows the tab it opens.
       'webkitgtk:browserOptions': {
         binary: miniBrowser(),
         args: ['--automation', '--features=-DOMTimersThrottling,-HiddenPageDOMTimerThrottling'],
