@@ -149,7 +149,7 @@ async function startSession(profile, proxyPort) {
       // pages are never hidden, and Firefox's driver shows the tab it opens.
       'webkitgtk:browserOptions': {
         binary: miniBrowser(),
-        args: ['--automation', '--features=-DOMTimersThrottling,-HiddenPageDOMTimerThrottling'],
+        args: ['--automation', '--features=-HiddenPageDOMTimerThrottling'],
       },
       proxy: {
         proxyType: 'manual',
