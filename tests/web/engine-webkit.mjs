@@ -144,13 +144,7 @@ async function startSession(profile, proxyPort) {
     const proxy = `127.0.0.1:${proxyPort}`;
     const capabilities = new Capabilities({
       browserName: 'MiniBrowser',
-      // The driver opens a second tab hidden behind the first, and WebKit slows a hidden page's
-      // timers to about one a second: a replay watched there took minutes. Chromium's headless
-      // pages are never hidden, and Firefox's driver shows the tab it opens.
-      'webkitgtk:browserOptions': {
-        binary: miniBrowser(),
-        args: ['--automation', '--features=-HiddenPageDOMTimerThrottling'],
-      },
+      'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
       proxy: {
         proxyType: 'manual',
         httpProxy: proxy,
