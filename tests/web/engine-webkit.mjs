@@ -95,7 +95,13 @@ async function driverReady(url) {
 function recordFaults() {
   if (window.murkTestFaults) return;
   const faults = (window.murkTestFaults = []);
-  window.addEventListener('error', (event) => faults.push('page error: ' + event.message));
+  // The one notice a browser raises as an error without any script failing: a resize it could
+  // not report in the frame it happened, which it reports in the next. WebKit raises it now and
+  // then as a panel opens and the window's scrollbar comes or goes beside the stage.
+  const notice = /^ResizeObserver loop completed with undelivered notifications/;
+  window.addEventListener('error', (event) => {
+    if (!notice.test(event.message)) faults.push('page error: ' + event.message);
+  });
   window.addEventListener('unhandledrejection', (event) => {
     if (!event.defaultPrevented) faults.push('unhandled rejection: ' + event.reason);
   });
@@ -265,6 +271,9 @@ export async function openWebKit({ profile, proxyPort }) {
       return tabs.at(-1);
     },
     faults: () => faults,
+    // MiniBrowser says so in its log when a page's web process has died.
+    crashedPages: () =>
+      readFileSync(profile + '/webkit.log', 'utf8').split('WebProcess CRASHED').length - 1,
     close: async () => {
       for (const open of tabs) await open.leave();
       await driver.quit().catch(() => {});

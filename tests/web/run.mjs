@@ -10,48 +10,74 @@ export const chosenEngines = (chosen) => (chosen.length ? chosen : engineNames);
 // side (much of a round is spent waiting on a page, time the others use), counting the checks in
 // checks (a tally), whose finish() the caller calls last. round(what, steps, { expected }) runs
 // the steps; an error they throw is a failed check, and each fault reported meanwhile is one too,
-// unless expected (a pattern) matches it.
+// unless expected (a pattern) matches it. A round whose browser lost its page process runs once
+// more, in a fresh browser, and said so.
 export async function runInEngines(checks, engines, body) {
   await Promise.all(engines.map((engine) => runInEngine(checks.checker(engine), engine, body)));
 }
 
-async function runInEngine(check, engine, body) {
+async function runInEngine(tallied, engine, body) {
   const started = Date.now();
-  let session;
+  let browser;
   try {
-    session = await openEngine(engine);
+    browser = await openEngine(engine);
   } catch (error) {
-    check(false, 'the browser started: ' + error.message);
+    tallied(false, 'the browser started: ' + error.message);
     return;
   }
+  // The body keeps this one session throughout; it answers for whichever browser is open.
+  const session = new Proxy({}, { get: (_, key) => browser[key] });
+  // A round's checks are held until the round has ended: a round its browser died under is run
+  // once more in a fresh browser, and only the second run counts.
+  let held = null;
+  const check = (ok, what) => (held ? held.push([ok, what]) : tallied(ok, what));
   let reported = 0;
   const faultsSince = (expected) => {
-    const faults = session.faults().slice(reported);
+    const faults = browser.faults().slice(reported);
     reported += faults.length;
     for (const fault of faults) if (!expected?.test(fault)) check(false, fault);
   };
-  const round = async (what, steps, { expected } = {}) => {
+  const freshBrowser = async () => {
+    await browser.close().catch(() => {});
+    browser = await openEngine(engine);
+    reported = 0;
+  };
+  const runRound = async (what, steps, expected, lastTry) => {
     const began = Date.now();
+    const crashed = browser.crashedPages();
+    held = [];
+    let value = null;
     try {
-      return await steps();
+      value = await steps();
     } catch (error) {
+      // WebKitGTK 2.50 now and then stops a page's process on an assertion of its own (an
+      // invalid opcode in libwebkit2gtk) as a page that sat idle beside a busy second tab is
+      // left; WebKitWebDriver then answers "session deleted because of page crash or hang".
+      if (!lastTry && browser.crashedPages() > crashed) {
+        console.log(`${engine}:   ${what}: the browser's page process died; the round again`);
+        held = null;
+        await freshBrowser();
+        return runRound(what, steps, expected, true);
+      }
       check(false, `${what} ran to its end: ${error.message}`);
       const said = await session.evaluate(() => document.body.innerText).catch(() => '');
       console.log(
         `${engine}:   the page said: ${String(said).slice(0, 300).replace(/\n/g, ' / ')}`,
       );
-      return null;
-    } finally {
-      faultsSince(expected);
-      console.log(`${engine}:   ${what}: ${((Date.now() - began) / 1000).toFixed(1)} s`);
     }
+    faultsSince(expected);
+    for (const [ok, made] of held) tallied(ok, made);
+    held = null;
+    console.log(`${engine}:   ${what}: ${((Date.now() - began) / 1000).toFixed(1)} s`);
+    return value;
   };
+  const round = (what, steps, { expected } = {}) => runRound(what, steps, expected, false);
   try {
     await body({ engine, session, check, round });
   } catch (error) {
     check(false, `the run ran to its end: ${error.message}`);
   } finally {
-    await session.close().catch((error) => check(false, 'the browser closed: ' + error.message));
+    await browser.close().catch((error) => check(false, 'the browser closed: ' + error.message));
     faultsSince();
   }
   console.log(`${engine}: took ${((Date.now() - started) / 1000).toFixed(1)} s`);
