@@ -25,15 +25,21 @@ export async function copyBuild(site) {
   return copy;
 }
 
-// A change to one file of the build, then the page written again as a rebuild would.
-export function rebuild(copy) {
-  appendFileSync(join(copy, 'songs.json'), '\n');
+// The page of a build folder written again as the build writes it: its offline worker's list of
+// files and its content id follow what the folder now holds.
+export function writePage(folder) {
   execFileSync(process.execPath, [
     join(repository, 'browser', 'build-page.mjs'),
     join(repository, 'README.md'),
     join(repository, 'browser'),
-    copy,
+    folder,
   ]);
+}
+
+// A change to one file of the build, then the page written again as a rebuild would.
+export function rebuild(copy) {
+  appendFileSync(join(copy, 'songs.json'), '\n');
+  writePage(copy);
 }
 
 // The page's fetches of its own host, as resource timing lists them.

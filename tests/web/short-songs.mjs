@@ -1,7 +1,6 @@
 // A copy of the build whose songs last a few seconds, for the rounds that are not about the music:
 // the page decodes a song whole before it plays it, and the real ones, a minute and a half each,
 // took a third of the processor time of every round that starts a game, in every engine.
-import { execFileSync } from 'node:child_process';
 import {
   cpSync,
   mkdirSync,
@@ -12,11 +11,10 @@ import {
   writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join, resolve } from 'node:path';
 import { gunzipSync } from 'node:zlib';
+import { writePage } from './content-id.mjs';
 
-const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 // The title's thunderclap, from the pack the page fetches first: a real Ogg Vorbis file that
 // every engine decodes, short enough to cost nothing.
 const shortSong = 'sounds/thunder.ogg';
@@ -53,12 +51,7 @@ export function shortSongSite(site) {
   const short = fileInTar(gunzipSync(readFileSync(join(site, 'files.tar.gz'))), shortSong);
   mkdirSync(join(copy, 'sounds'));
   for (const name of readdirSync(songs)) writeFileSync(join(copy, 'sounds', name), short);
-  execFileSync(process.execPath, [
-    join(repository, 'browser', 'build-page.mjs'),
-    join(repository, 'README.md'),
-    join(repository, 'browser'),
-    copy,
-  ]);
+  writePage(copy);
   made = copy;
   return copy;
 }
