@@ -121,6 +121,9 @@ Promise.resolve().then(() => (${fn})(arguments[0])).then(
   (error) => done({ error: String((error && error.stack) || error) }),
 );`;
 
+// Where the driver's and the browser's messages go, in the profile.
+const logOf = (profile) => profile + '/webkit.log';
+
 // An X server, the driver and a MiniBrowser session on them; everything stopped if any step fails.
 async function startSession(profile, proxyPort) {
   const { server: xvfb, display } = await within(10000, 'starting Xvfb', startXvfb());
@@ -136,7 +139,7 @@ async function startSession(profile, proxyPort) {
     XDG_DATA_HOME: profile + '/data',
   };
   // The driver's and the browser's messages go to a log in the profile, shown when a start fails.
-  const logPath = profile + '/webkit.log';
+  const logPath = logOf(profile);
   const log = openSync(logPath, 'a');
   const driverProcess = spawn('WebKitWebDriver', ['--port=' + port], {
     env: environment,
@@ -271,9 +274,11 @@ export async function openWebKit({ profile, proxyPort }) {
       return tabs.at(-1);
     },
     faults: () => faults,
-    // MiniBrowser says so in its log when a page's web process has died.
-    crashedPages: () =>
-      readFileSync(profile + '/webkit.log', 'utf8').split('WebProcess CRASHED').length - 1,
+    // MiniBrowser says so in its log when a page's web process has died. WebKitGTK 2.50 now and
+    // then stops one on an assertion of its own (an invalid opcode in libwebkit2gtk) as a page
+    // that sat idle beside a busy second tab is left; WebKitWebDriver then answers "session
+    // deleted because of page crash or hang".
+    crashedPages: () => readFileSync(logOf(profile), 'utf8').split('WebProcess CRASHED').length - 1,
     close: async () => {
       for (const open of tabs) await open.leave();
       await driver.quit().catch(() => {});

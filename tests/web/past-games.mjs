@@ -164,8 +164,10 @@ async function reloadToPastGames(tab) {
   });
 }
 
-// Watch on a listed entry: the replay page it opens, played to its end, and that end.
+// Watch on a listed entry: the replay page it opens, played to its end, and that end. Watch leaves
+// the page, so what the page asked for has arrived first.
 async function watchRow(tab, row) {
+  await pageSettled(tab);
   await clickInRow(tab, row, 'Watch');
   await pageOpened(tab, '?replay-file');
   return (await watchToEnd(tab)).state;

@@ -50,9 +50,7 @@ async function runInEngine(tallied, engine, body) {
     try {
       value = await steps();
     } catch (error) {
-      // WebKitGTK 2.50 now and then stops a page's process on an assertion of its own (an
-      // invalid opcode in libwebkit2gtk) as a page that sat idle beside a busy second tab is
-      // left; WebKitWebDriver then answers "session deleted because of page crash or hang".
+      // The browser's own word that a page process died (engines.mjs), not the driver's error.
       if (!lastTry && browser.crashedPages() > crashed) {
         console.log(`${engine}:   ${what}: the browser's page process died; the round again`);
         held = null;
