@@ -275,9 +275,9 @@ export async function openWebKit({ profile, proxyPort }) {
     },
     faults: () => faults,
     // MiniBrowser says so in its log when a page's web process has died. WebKitGTK 2.50 now and
-    // then stops one on an assertion of its own (an invalid opcode in libwebkit2gtk) as a page
-    // that sat idle beside a busy second tab is left; WebKitWebDriver then answers "session
-    // deleted because of page crash or hang".
+    // then stops one on an assertion of its own (an invalid opcode in libwebkit2gtk) as a page is
+    // left, with or without a second tab; WebKitWebDriver then answers "session deleted because
+    // of page crash or hang".
     crashedPages: () => readFileSync(logOf(profile), 'utf8').split('WebProcess CRASHED').length - 1,
     close: async () => {
       for (const open of tabs) await open.leave();

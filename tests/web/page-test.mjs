@@ -8,14 +8,13 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { listedAnswer } from '../../browser/listed-lines.js';
-import { stats, visit, waitFor, waitForTitle } from './game.mjs';
+import { canvasDigest, stats, tileView, visit, waitFor, waitForTitle } from './game.mjs';
 import { chosenEngines, runInEngines } from './run.mjs';
 import { serve } from './site.mjs';
 import { shortSongSite } from './short-songs.mjs';
 import { tally } from './tally.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
-const tileView = [0, 0, 640, 336];
 const checks = tally('page');
 const same = (a, b) => a.length === b.length && a.every((value, n) => value === b[n]);
 
@@ -75,18 +74,9 @@ async function passGate(tab, { key = '' } = {}) {
   await waitFor(tab, 'the title', () => window.Module && Module.murkStats?.presents > 0);
 }
 
-// The canvas's pixels (RGBA) inside a rectangle.
-const canvasPixels = (tab, x, y, width, height) =>
-  tab.evaluate(
-    (rectangle) =>
-      Array.from(
-        document
-          .getElementById('screen')
-          .getContext('2d')
-          .getImageData(...rectangle).data,
-      ),
-    [x, y, width, height],
-  );
+// What the tile view shows, as a digest: the page hashes its pixels, so the driver carries a line
+// instead of a million numbers.
+const tilesShown = async (tab) => (await canvasDigest(tab, tileView)).sha256;
 
 // Waits until the game has taken a key and sat down for the next one.
 const afterKey = (tab, before) =>
@@ -344,34 +334,34 @@ async function playByTouch(tab, url, { name, width, height }, check) {
     await tap(tab, pad(direction));
   }
   check(await asks(tab), `${name}: leaving with unsaved moves asks first`);
-  const played = await canvasPixels(tab, ...tileView);
+  const played = await tilesShown(tab);
   await tap(tab, command('inventory'));
-  const inventory = await canvasPixels(tab, ...tileView);
+  const inventory = await tilesShown(tab);
   await tapShownText(tab, inventoryRows.commands, 'e(x)amine', 6);
   await tapShownText(tab, inventoryRows.firstItem, 'a: ', 5);
-  const examined = await canvasPixels(tab, ...tileView);
+  const examined = await tilesShown(tab);
   await tap(tab, pad('Escape'));
   await tap(tab, pad('Escape'));
+  const seen = {
+    opened: inventory !== played,
+    examined: examined !== inventory,
+    closed: (await tilesShown(tab)) === played,
+  };
   check(
-    !same(inventory, played) &&
-      !same(examined, inventory) &&
-      same(await canvasPixels(tab, ...tileView), played),
-    `${name}: the inventory opens, shows an item's details and closes`,
+    seen.opened && seen.examined && seen.closed,
+    `${name}: the inventory opens, shows an item's details and closes ${JSON.stringify(seen)}`,
   );
   await tap(tab, command('save'));
   await waitFor(tab, 'the store', () => Module.murkStats.stores > 0);
   check(!(await asks(tab)), `${name}: leaving after the save asks nothing`);
-  const saved = await canvasPixels(tab, ...tileView);
+  const saved = await tilesShown(tab);
   check(await unmoved(tab), `${name}: the page never scrolled or zoomed`);
 
   await tab.reload();
   await passGate(tab);
   await tap(tab, '#screen');
   await tapShownText(tab, menuRows.loadGame, '(L)oad Game', 7);
-  check(
-    same(await canvasPixels(tab, ...tileView), saved),
-    `${name}: the reloaded page loads the same tile view`,
-  );
+  check((await tilesShown(tab)) === saved, `${name}: the reloaded page loads the same tile view`);
   check(!(await asks(tab)), `${name}: leaving after the load, before a move, asks nothing`);
   // A step into a wall changes nothing; of the eight directions at least one is open.
   let moved = false;

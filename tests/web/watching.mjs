@@ -1,6 +1,6 @@
 // What the tests do with a recording in the page: hand it over as a drop or through a chooser, wait
 // for the page that watches it, and watch it to its end at the viewer's fastest pace.
-import { poll, waitFor } from './game.mjs';
+import { pageSettled, poll, waitFor } from './game.mjs';
 
 // A replay at the fastest pace takes seconds; the page's first pace would take minutes for a long
 // game.
@@ -54,7 +54,8 @@ const fastestPace = () => {
 
 // Passes the start gate of a replay page (unless the page refused the recording before it), sets
 // the fastest pace, and waits until the replay has ended or was refused; resolves with the replay's
-// state and what the page shows.
+// state and what the page shows, once the songs the replay asked for on its way have arrived (a
+// page left with a fetch in flight is a fault in Firefox).
 export async function watchToEnd(tab) {
   // A replay page fetches all of the game's files before its gate.
   const first = await waitFor(
@@ -94,6 +95,7 @@ export async function watchToEnd(tab) {
     );
   }
   await waitFor(tab, 'the replay to end', () => window.murkReplayOver(), null, replayLimitMs);
+  await pageSettled(tab);
   return tab.evaluate(() => ({
     state: { ...(window.Module.murkStats && Module.murkStats.replay) },
     status: document.getElementById('replay-status').textContent,
