@@ -128,10 +128,18 @@ const logOf = (profile) => profile + '/webkit.log';
 async function startSession(profile, proxyPort) {
   const { server: xvfb, display } = await within(10000, 'starting Xvfb', startXvfb());
   const port = await freePort();
+  // Every host but the test server's goes through the proxy. It is given as the system's setting,
+  // which GLib's libproxy reads from these variables: as a session capability, its noProxy list
+  // made MiniBrowser 2.50 crash as it started (in webkit_network_proxy_settings_new) about one
+  // start in four, and the driver then waited for it until the start's time limit.
+  const proxy = `http://127.0.0.1:${proxyPort}`;
   // MiniBrowser's automation sessions keep their data in memory; HOME and the XDG folders point
   // into the profile all the same, so nothing of the user's is read or written.
   const environment = {
     ...process.env,
+    http_proxy: proxy,
+    https_proxy: proxy,
+    no_proxy: '127.0.0.1,localhost',
     DISPLAY: display,
     HOME: profile,
     XDG_CACHE_HOME: profile + '/cache',
@@ -150,16 +158,10 @@ async function startSession(profile, proxyPort) {
   const stopAll = () => Promise.all([driverProcess, xvfb].map(stopped));
   try {
     await driverReady(`http://127.0.0.1:${port}`);
-    const proxy = `127.0.0.1:${proxyPort}`;
     const capabilities = new Capabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
-      proxy: {
-        proxyType: 'manual',
-        httpProxy: proxy,
-        sslProxy: proxy,
-        noProxy: ['127.0.0.1', 'localhost'],
-      },
+      proxy: { proxyType: 'system' },
     });
     const builder = new Builder()
       .usingServer(`http://127.0.0.1:${port}`)
@@ -174,8 +176,8 @@ async function startSession(profile, proxyPort) {
   }
 }
 
-// MiniBrowser now and then dies as it starts, and the driver then waits for it for ever: such a
-// start is given up and made once more, and said so on stderr.
+// Should MiniBrowser die as it starts, the driver waits for it for ever: such a start is given up
+// and made once more, and said so on stderr.
 async function startSessionOnceMore(profile, proxyPort) {
   for (let attempt = 1; ; attempt++) {
     try {
