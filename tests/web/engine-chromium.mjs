@@ -21,14 +21,16 @@ export const flags = [
 ];
 
 // A tab: playwright reports its console errors, uncaught errors and unhandled rejections (both as
-// page errors), a crash, and (through the route check) every request it makes to another host.
+// page errors), and a crash; the browser reports every request to another host (openChromium).
 function tab(page, faults, hosts) {
   // A load may take as long as any call of the harness (engines.mjs), not playwright's 30 s.
   page.setDefaultNavigationTimeout(60000);
   page.on('console', (message) => {
     // A failed load names its address only in the message's location.
     const { url } = message.location();
-    if (message.type() === 'error') {
+    // Chromium's own question for the icon of a document that names none (the style sheet the
+    // planted faults are run on), which the test server does not have.
+    if (message.type() === 'error' && !url.endsWith('/favicon.ico')) {
       faults.push('console error: ' + message.text() + (url ? ` (${url})` : ''));
     }
   });
@@ -103,15 +105,16 @@ export async function openChromium({ profile, proxyPort }) {
   });
   const faults = [];
   const hosts = new Set();
-  await context.route('**/*', (route) => {
-    const target = new URL(route.request().url());
+  // Every request is seen, not held: the proxy refuses other hosts, and a request to another port
+  // of this machine is a fault all the same. Holding each one for the test to let it through cost
+  // an eighth of Chromium's processor time.
+  context.on('request', (request) => {
+    const target = new URL(request.url());
     // A page being left may still fetch from its own host once the tab is sent to another, so
     // every host a tab was sent to is the tests' own.
     if (target.protocol.startsWith('http') && hosts.size && !hosts.has(target.host)) {
       faults.push('request left the host: ' + target.href);
-      return route.abort();
     }
-    return route.continue();
   });
   const first = context.pages()[0] || (await context.newPage());
   return {
