@@ -87,47 +87,57 @@ TEST(WebKeyTranslation, GameKeysKeepThePageStillAndShortcutsStayTheBrowsers) {
     const char* what;
     WebKeyEvent event;
     bool consumed;
+    std::vector<std::string> keys;
   };
   const std::vector<Case> cases = {
-      {"space would scroll", {.code = "Space", .key = " "}, true},
-      {"arrows would scroll", {.code = "ArrowDown", .key = "ArrowDown"}, true},
-      {"slash would open find", {.code = "Slash", .key = "/"}, true},
-      {"Backspace could go back", {.code = "Backspace", .key = "Backspace"}, true},
-      {"F12 opens the developer tools", {.code = "F12", .key = "F12"}, false},
-      {"keypad 5 belongs to the game", {.code = "Numpad5", .key = "Clear"}, true},
-      {"Ctrl+R reloads", {.code = "KeyR", .key = "r", .ctrl = true}, false},
-      {"Ctrl+T opens a tab", {.code = "KeyT", .key = "t", .ctrl = true}, false},
-      {"Ctrl+plus zooms", {.code = "Equal", .key = "+", .ctrl = true}, false},
-      {"Alt+Left goes back", {.code = "ArrowLeft", .key = "ArrowLeft", .alt = true}, false},
-      {"Meta+W closes the tab", {.code = "KeyW", .key = "w", .meta = true}, false},
-      {"F5 reloads", {.code = "F5", .key = "F5"}, false},
-      {"Tab moves the focus", {.code = "Tab", .key = "Tab"}, false},
+      {"space would scroll", {.code = "Space", .key = " "}, true, {" "}},
+      {"arrows would scroll", {.code = "ArrowDown", .key = "ArrowDown"}, true, {kDownKey}},
+      {"slash would open find", {.code = "Slash", .key = "/"}, true, {"/"}},
+      {"Backspace could go back", {.code = "Backspace", .key = "Backspace"}, true, {"\b"}},
+      {"F12 opens the developer tools", {.code = "F12", .key = "F12"}, false, {}},
+      {"keypad 5 belongs to the game, and doubles no key",
+       {.code = "Numpad5", .key = "Clear"},
+       true,
+       {}},
+      {"Ctrl+R reloads", {.code = "KeyR", .key = "r", .ctrl = true}, false, {}},
+      {"Ctrl+T opens a tab", {.code = "KeyT", .key = "t", .ctrl = true}, false, {}},
+      {"Ctrl+plus zooms", {.code = "Equal", .key = "+", .ctrl = true}, false, {}},
+      {"Alt+Left goes back", {.code = "ArrowLeft", .key = "ArrowLeft", .alt = true}, false, {}},
+      {"Meta+W closes the tab", {.code = "KeyW", .key = "w", .meta = true}, false, {}},
+      {"F5 reloads", {.code = "F5", .key = "F5"}, false, {}},
+      {"Tab moves the focus", {.code = "Tab", .key = "Tab"}, false, {}},
+      // AltGr types characters on many layouts, and some systems report it as Ctrl+Alt.
+      {"AltGr types its character",
+       {.code = "KeyQ", .key = "@", .ctrl = true, .alt = true, .altGraph = true},
+       true,
+       {"@"}},
   };
   for (const Case& c : cases) {
     const WebKeyOutcome outcome = TranslateWebKey(c.event, false);
     EXPECT_EQ(outcome.consumed, c.consumed) << c.what;
-    if (!c.consumed) {
-      EXPECT_TRUE(outcome.keys.empty()) << c.what;
-    }
+    EXPECT_EQ(outcome.keys, c.keys) << c.what;
   }
-  // AltGr types characters on many layouts, and some systems report it as Ctrl+Alt.
-  const WebKeyEvent at = {.code = "KeyQ", .key = "@", .ctrl = true, .alt = true, .altGraph = true};
-  EXPECT_EQ(TranslateWebKey(at, false).keys, std::vector<std::string>{"@"});
 }
 
 TEST(WebKeyTranslation, FullscreenTogglesNeverReachTheGame) {
-  for (const WebKeyEvent& event :
-       {WebKeyEvent{.code = "F11", .key = "F11"},
-        WebKeyEvent{.code = "Enter", .key = "Enter", .alt = true},
-        WebKeyEvent{.code = "NumpadEnter", .key = "Enter", .alt = true}}) {
-    const WebKeyOutcome outcome = TranslateWebKey(event, false);
-    EXPECT_TRUE(outcome.keys.empty()) << event.code;
-    EXPECT_TRUE(outcome.toggleFullscreen) << event.code;
-    EXPECT_TRUE(outcome.consumed) << event.code;
+  struct Case {
+    const char* what;
+    WebKeyEvent event;
+    bool toggles;
+  };
+  const std::vector<Case> cases = {
+      {"F11", {.code = "F11", .key = "F11"}, true},
+      {"Alt+Enter", {.code = "Enter", .key = "Enter", .alt = true}, true},
+      {"Alt+keypad Enter", {.code = "NumpadEnter", .key = "Enter", .alt = true}, true},
+      // Holding the toggle would flip the page back and forth with the repeats.
+      {"F11 held", {.code = "F11", .key = "F11", .repeat = true}, false},
+  };
+  for (const Case& c : cases) {
+    const WebKeyOutcome outcome = TranslateWebKey(c.event, false);
+    EXPECT_TRUE(outcome.keys.empty()) << c.what;
+    EXPECT_EQ(outcome.toggleFullscreen, c.toggles) << c.what;
+    EXPECT_TRUE(outcome.consumed) << c.what;
   }
-  // Holding F11 toggles once, not back and forth with the repeats.
-  EXPECT_FALSE(
-      TranslateWebKey({.code = "F11", .key = "F11", .repeat = true}, false).toggleFullscreen);
 }
 
 TEST(WebKeyTranslation, AutoRepeatWaitsForTheGame) {
