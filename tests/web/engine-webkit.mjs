@@ -277,10 +277,21 @@ export async function openWebKit({ profile, proxyPort }) {
     },
     faults: () => faults,
     // MiniBrowser says so in its log when a page's web process has died. WebKitGTK 2.50 now and
-    // then stops one on an assertion of its own (an invalid opcode in libwebkit2gtk) as a page is
-    // left, with or without a second tab; WebKitWebDriver then answers "session deleted because
-    // of page crash or hang".
-    crashedPages: () => readFileSync(logOf(profile), 'utf8').split('WebProcess CRASHED').length - 1,
+    // then stops one on an assertion of its own (an invalid opcode in libwebkit2gtk, or a GLib
+    // error) as a page is left, with or without a second tab; WebKitWebDriver then answers
+    // "session deleted because of page crash or hang". Each death is told with the errors the
+    // browser's processes logged before it.
+    pageCrashes: () => {
+      const crashes = [];
+      let said = [];
+      for (const line of readFileSync(logOf(profile), 'utf8').split('\n')) {
+        if (line.includes('WebProcess CRASHED')) {
+          crashes.push([...said.slice(-3), line.trim()].join(' / '));
+          said = [];
+        } else if (/ERROR|CRITICAL/.test(line)) said.push(line.trim());
+      }
+      return crashes;
+    },
     close: async () => {
       for (const open of tabs) await open.leave();
       await driver.quit().catch(() => {});

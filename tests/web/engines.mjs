@@ -117,8 +117,8 @@ export async function openEngine(name, { profile } = {}) {
       }
       return known;
     },
-    // How many of its pages' processes the browser has seen die (known of WebKit only).
-    crashedPages: () => browser.crashedPages?.() ?? 0,
+    // Each death of a page's process the browser has seen, as it told it (known of WebKit only).
+    pageCrashes: () => browser.pageCrashes?.() ?? [],
     close: async () => {
       for (const tab of tabs) await tab.check();
       await browser.close();

@@ -44,15 +44,17 @@ async function runInEngine(tallied, engine, body) {
   };
   const runRound = async (what, steps, expected, lastTry) => {
     const began = Date.now();
-    const crashed = browser.crashedPages();
+    const crashes = browser.pageCrashes().length;
     held = [];
     let value = null;
     try {
       value = await steps();
     } catch (error) {
       // The browser's own word that a page process died (engines.mjs), not the driver's error.
-      if (!lastTry && browser.crashedPages() > crashed) {
-        console.log(`${engine}:   ${what}: the browser's page process died; the round again`);
+      const died = browser.pageCrashes().slice(crashes);
+      if (!lastTry && died.length) {
+        console.log(`${engine}:   ${what}: the browser's page process died (${died.join('; ')});`);
+        console.log(`${engine}:   ${what}: the round again`);
         held = null;
         await freshBrowser();
         return runRound(what, steps, expected, true);
