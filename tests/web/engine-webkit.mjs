@@ -276,11 +276,12 @@ export async function openWebKit({ profile, proxyPort }) {
       return tabs.at(-1);
     },
     faults: () => faults,
-    // MiniBrowser says so in its log when a page's web process has died. WebKitGTK 2.50 now and
-    // then stops one on an assertion of its own (an invalid opcode in libwebkit2gtk, or a GLib
-    // error) as a page is left, with or without a second tab; WebKitWebDriver then answers
-    // "session deleted because of page crash or hang". Each death is told with the errors the
-    // browser's processes logged before it.
+    // MiniBrowser says so in its log when a page's web process has died; WebKitWebDriver then
+    // answers "session deleted because of page crash or hang". WebKitGTK 2.50 now and then stops
+    // one on an assertion of its own (an invalid opcode in libwebkit2gtk), or GLib does: its
+    // setuid check on the way to the session bus reads errno after getauxval() and aborts on
+    // "Interrupted system call", which JavaScriptCore's thread-suspend signal leaves there. Each
+    // death is told with the errors the browser's processes logged before it.
     pageCrashes: () => {
       const crashes = [];
       let said = [];
