@@ -17,7 +17,7 @@ const tooBig = 'is far too big to be a recording';
 
 const refusal = (words) => Object.assign(new Error(words), { refusal: words });
 
-// The recording's layout (src/recording/recording_format.cpp): the magic, the format, the game's
+// The recording's layout (src/recording_format/recording_format.cpp): the magic, the format, the game's
 // version, the seed, the sound flag, whether each key carries a digest, which save files follow.
 const magic = 'MRKREC';
 const digestSize = 16;

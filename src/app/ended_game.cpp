@@ -11,7 +11,7 @@
 #include "core/treasures.h"
 #include "presentation/messages.h"
 #include "recording/recorder.h"
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 #include "saves/save_load.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game_version.h"
 #include "platform/platform.h"
 #include "recording/recorder.h"
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 #include "saves/save_load.h"
 #include "shell/start_up.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "recording/recording_format.h"
 #include "recording/replay.h"
+#include "recording_format/recording_format.h"
 
 // Reads a recording file; false with a one-line reason when it cannot be played.
 bool ReadRecording(const std::string& path, Recording& recording, std::string& error);

@@ -13,7 +13,7 @@
 #include "core/records.h"
 #include "game_version.h"
 #include "presentation/key_source.h"
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 #include "saves/save_load.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 
 // Puts the recording in place of the keyboard, from its first event. In the window the viewer
 // paces the keys: "+" and "-" change the speed, space pauses, "." steps one key, Esc ends the

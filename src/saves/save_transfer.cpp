@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 #include "saves/save_checks.h"
 
 namespace {

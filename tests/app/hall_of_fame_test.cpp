@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 #include "support/temp_folder.h"
 
 namespace {

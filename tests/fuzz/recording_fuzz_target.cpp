@@ -15,7 +15,7 @@
 #include "core/records.h"
 #include "platform/headless/headless.h"
 #include "presentation/messages.h"
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 #include "shell/start_up.h"
 
 namespace {

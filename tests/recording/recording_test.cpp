@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 
 namespace {
 

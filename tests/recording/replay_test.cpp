@@ -14,7 +14,7 @@
 #include "platform/headless/headless.h"
 #include "presentation/movement_keys.h"
 #include "recording/recorder.h"
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 #include "saves/save_load.h"
 #include "shell/start_up.h"
 #include "support/fixtures.h"

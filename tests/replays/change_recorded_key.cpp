@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "presentation/movement_keys.h"
-#include "recording/recording_format.h"
 #include "recording_argument.h"
+#include "recording_format/recording_format.h"
 
 namespace {
 

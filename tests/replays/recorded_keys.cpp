@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "recording/recording_format.h"
 #include "recording_argument.h"
+#include "recording_format/recording_format.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/replay_run.h"
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 
 // Reads argv[1] into recording when the command line holds `names` names after the tool's own;
 // otherwise says on standard error what was wrong (the usage, or why the file is no recording

@@ -10,7 +10,7 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "presentation/messages.h"
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 #include "saves/save_files.h"
 #include "saves/save_load.h"
 #include "support/fixtures.h"

@@ -1,5 +1,5 @@
 // Writing and reading the recording file, little-endian, with every length and count checked.
-#include "recording/recording_format.h"
+#include "recording_format/recording_format.h"
 
 #include <cstring>
 
