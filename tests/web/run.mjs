@@ -2,6 +2,22 @@
 // each on an origin of its own where it must start clean; every check is tallied, and the faults
 // the pages report during a round are counted against that round.
 import { engineNames, openEngine } from './engines.mjs';
+import { visit } from './game.mjs';
+
+// The browsers a stage (stage.mjs) keeps open between its files, by engine: each file takes its
+// engine's browser from here and puts it back, and the stage closes them once all have run.
+// Outside a stage, each file opens its own browsers and closes them.
+const kept = new Map();
+let keeping = false;
+
+export function keepBrowsers() {
+  keeping = true;
+  return async () => {
+    keeping = false;
+    for (const browser of kept.values()) await browser.close().catch(() => {});
+    kept.clear();
+  };
+}
 
 // The engines named on the command line, or all three.
 export const chosenEngines = (chosen) => (chosen.length ? chosen : engineNames);
@@ -12,15 +28,32 @@ export const chosenEngines = (chosen) => (chosen.length ? chosen : engineNames);
 // the steps; an error they throw is a failed check, and each fault reported meanwhile is one too,
 // unless expected (a pattern) matches it. A round whose browser lost its page process runs once
 // more, in a fresh browser, and said so.
+// A stage keeps the browser for its next file, left on a blank page once the file's last page has
+// what it asked for (a page whose server has stopped would report its own fetches failing); a
+// browser that cannot leave the page is closed, and the next file opens a fresh one.
+async function putAway(engine, browser, check) {
+  if (keeping) {
+    try {
+      await visit(browser, 'about:blank');
+      kept.set(engine, browser);
+      return;
+    } catch (error) {
+      console.log(`${engine}:   the browser is not kept for the next file: ${error.message}`);
+    }
+  }
+  await browser.close().catch((error) => check(false, 'the browser closed: ' + error.message));
+}
+
 export async function runInEngines(checks, engines, body) {
   await Promise.all(engines.map((engine) => runInEngine(checks.checker(engine), engine, body)));
 }
 
 async function runInEngine(tallied, engine, body) {
   const started = Date.now();
-  let browser;
+  let browser = kept.get(engine);
+  kept.delete(engine);
   try {
-    browser = await openEngine(engine);
+    browser ??= await openEngine(engine);
   } catch (error) {
     tallied(false, 'the browser started: ' + error.message);
     return;
@@ -31,7 +64,8 @@ async function runInEngine(tallied, engine, body) {
   // once more in a fresh browser, and only the second run counts.
   let held = null;
   const check = (ok, what) => (held ? held.push([ok, what]) : tallied(ok, what));
-  let reported = 0;
+  // A kept browser's faults before this file were counted against the file that met them.
+  let reported = browser.faults().length;
   const faultsSince = (expected) => {
     const faults = browser.faults().slice(reported);
     reported += faults.length;
@@ -77,7 +111,7 @@ async function runInEngine(tallied, engine, body) {
   } catch (error) {
     check(false, `the run ran to its end: ${error.message}`);
   } finally {
-    await browser.close().catch((error) => check(false, 'the browser closed: ' + error.message));
+    await putAway(engine, browser, check);
     faultsSince();
   }
   console.log(`${engine}: took ${((Date.now() - started) / 1000).toFixed(1)} s`);

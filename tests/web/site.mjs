@@ -20,8 +20,46 @@ const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 // named in held wait until release(name), and requests(page, file) counts the requests for file
 // made under the case page's address (its origin and its case).
 export async function serve(folder, { cases, port = 0 } = {}) {
-  const site = await servePage(folder, port);
+  const site = port ? await servePage(folder, port) : await afresh(() => servePage(folder, 0));
   return cases ? serveCases(site, cases) : withOrigins(site);
+}
+
+// Every port this process has served: a stage's browsers (stage.mjs) outlive a test file's
+// servers and keep each origin's storage, worker and cache, so a port freed by one file is never
+// served again, lest a round meant for a fresh origin meet an earlier file's.
+const portsServed = new Set();
+
+// Resolves with the server start() starts on a free port, once its port is one this process has
+// not served before: each one that is gets held open meanwhile, so that the system offers another.
+async function afresh(start) {
+  const held = [];
+  for (;;) {
+    const server = await start();
+    const { port } = new URL(server.url);
+    if (!portsServed.has(port)) {
+      portsServed.add(port);
+      await Promise.all(held.map((old) => old.stop()));
+      return server;
+    }
+    held.push(server);
+  }
+}
+
+// Listens with the server make() gives on a free port of 127.0.0.1 never served before; resolves
+// with its address.
+async function listenAfresh(make) {
+  const { url } = await afresh(() => {
+    const server = make();
+    return new Promise((resolve) =>
+      server.listen(0, '127.0.0.1', () =>
+        resolve({
+          url: `http://127.0.0.1:${server.address().port}/`,
+          stop: () => new Promise((closed) => server.close(closed)),
+        }),
+      ),
+    );
+  });
+  return url;
 }
 
 // Each further origin is a port of this process that passes its connections on to the page's own
@@ -32,21 +70,21 @@ function withOrigins(site) {
   const upstream = new URL(site.url);
   return {
     ...site,
-    origin: async () => {
-      const forwarder = createNetServer((client) => {
-        const server = connect(Number(upstream.port), upstream.hostname);
-        const end = () => {
-          client.destroy();
-          server.destroy();
-        };
-        client.on('error', end).on('close', end);
-        server.on('error', end).on('close', end);
-        client.pipe(server).pipe(client);
-      });
-      forwarders.push(forwarder);
-      await new Promise((resolve) => forwarder.listen(0, '127.0.0.1', resolve));
-      return `http://127.0.0.1:${forwarder.address().port}/`;
-    },
+    origin: () =>
+      listenAfresh(() => {
+        const forwarder = createNetServer((client) => {
+          const server = connect(Number(upstream.port), upstream.hostname);
+          const end = () => {
+            client.destroy();
+            server.destroy();
+          };
+          client.on('error', end).on('close', end);
+          server.on('error', end).on('close', end);
+          client.pipe(server).pipe(client);
+        });
+        forwarders.push(forwarder);
+        return forwarder;
+      }),
     stop: () => {
       for (const forwarder of forwarders) forwarder.close();
       return site.stop();
@@ -136,19 +174,15 @@ function serveCases(site, cases) {
       });
     }).on('error', () => response.writeHead(502).end());
   };
-  const front = createServer(answer);
-  const fronts = [front];
-  const listen = (server) =>
-    new Promise((resolve) =>
-      server.listen(0, '127.0.0.1', () => resolve(`http://127.0.0.1:${server.address().port}/`)),
-    );
-  return listen(front).then((url) => ({
+  const fronts = [];
+  const front = () => {
+    fronts.push(createServer(answer));
+    return fronts.at(-1);
+  };
+  return listenAfresh(front).then((url) => ({
     url,
     // Another front on another port: the cases' pages on an origin of their own.
-    origin: () => {
-      fronts.push(createServer(answer));
-      return listen(fronts.at(-1));
-    },
+    origin: () => listenAfresh(front),
     requests: (page, file) =>
       counts.get(`${new URL(page).host}${new URL(page).pathname}${file}`) || 0,
     release: (name) => {

@@ -1,5 +1,10 @@
 // The browser runners' checks: each printed as it is made, under its engine's name, and the
 // closing line that says how many passed and failed.
+
+// While stage.mjs runs several files in one process, a file's closing line adds its failures to
+// the stage's, which ends the run once every file has had its turn.
+export const stage = { running: false, failed: 0 };
+
 export function tally(runner) {
   let passed = 0;
   let failed = 0;
@@ -12,7 +17,8 @@ export function tally(runner) {
     // Prints the closing line and ends the run, failing when any check failed.
     finish() {
       console.log(`${runner}: ${passed} passed, ${failed} failed`);
-      process.exit(failed ? 1 : 0);
+      if (stage.running) stage.failed += failed;
+      else process.exit(failed ? 1 : 0);
     },
   };
 }
