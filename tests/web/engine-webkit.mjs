@@ -124,9 +124,30 @@ Promise.resolve().then(() => (${fn})(arguments[0])).then(
 // Where the driver's and the browser's messages go, in the profile.
 const logOf = (profile) => profile + '/webkit.log';
 
-// An X server, the driver and a MiniBrowser session on them; everything stopped if any step fails.
+// A session bus of the browser's own. Without one, each of WebKit's page processes looks for it
+// again and again, and GLib's setuid check on that way aborts the process now and then (see
+// pageCrashes); once connected, a process keeps its connection. Resolves with the bus's daemon and
+// address.
+function startSessionBus() {
+  const daemon = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], {
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
+  return new Promise((resolve, reject) => {
+    daemon.on('error', reject);
+    daemon.on('exit', (code) => reject(new Error('dbus-daemon stopped: ' + code)));
+    daemon.stdout.once('data', (address) => resolve({ daemon, address: String(address).trim() }));
+  });
+}
+
+// An X server, a session bus, the driver and a MiniBrowser session on them; everything stopped if any step fails.
 async function startSession(profile, proxyPort) {
   const { server: xvfb, display } = await within(10000, 'starting Xvfb', startXvfb());
+  const bus = await within(10000, 'starting a session bus', startSessionBus()).catch(
+    async (error) => {
+      await stopped(xvfb);
+      throw error;
+    },
+  );
   const port = await freePort();
   // Every host but the test server's goes through the proxy. It is given as the system's setting,
   // which GLib's libproxy reads from these variables: as a session capability, its noProxy list
@@ -141,6 +162,7 @@ async function startSession(profile, proxyPort) {
     https_proxy: proxy,
     no_proxy: '127.0.0.1,localhost',
     DISPLAY: display,
+    DBUS_SESSION_BUS_ADDRESS: bus.address,
     HOME: profile,
     XDG_CACHE_HOME: profile + '/cache',
     XDG_CONFIG_HOME: profile + '/config',
@@ -155,7 +177,7 @@ async function startSession(profile, proxyPort) {
   });
   closeSync(log);
   // The profile folder is removed afterwards, so the browser's processes must be gone by then.
-  const stopAll = () => Promise.all([driverProcess, xvfb].map(stopped));
+  const stopAll = () => Promise.all([driverProcess, xvfb, bus.daemon].map(stopped));
   try {
     await driverReady(`http://127.0.0.1:${port}`);
     const capabilities = new Capabilities({
@@ -280,8 +302,9 @@ export async function openWebKit({ profile, proxyPort }) {
     // answers "session deleted because of page crash or hang". WebKitGTK 2.50 now and then stops
     // one on an assertion of its own (an invalid opcode in libwebkit2gtk), or GLib does: its
     // setuid check on the way to the session bus reads errno after getauxval() and aborts on
-    // "Interrupted system call", which JavaScriptCore's thread-suspend signal leaves there. Each
-    // death is told with the errors the browser's processes logged before it.
+    // "Interrupted system call", which JavaScriptCore's thread-suspend signal leaves there (once
+    // per page process now that the browser has a session bus of its own, not at every look for
+    // one). Each death is told with the errors the browser's processes logged before it.
     pageCrashes: () => {
       const crashes = [];
       let said = [];
