@@ -139,7 +139,8 @@ function startSessionBus() {
   });
 }
 
-// An X server, a session bus, the driver and a MiniBrowser session on them; everything stopped if any step fails.
+// An X server, a session bus, the driver and a MiniBrowser session on them; everything stopped if
+// any step fails.
 async function startSession(profile, proxyPort) {
   const { server: xvfb, display } = await within(10000, 'starting Xvfb', startXvfb());
   const bus = await within(10000, 'starting a session bus', startSessionBus()).catch(

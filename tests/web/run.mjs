@@ -1,6 +1,7 @@
-// A browser test file's run: one browser of each engine, opened once; the file's rounds run in it,
-// each on an origin of its own where it must start clean; every check is tallied, and the faults
-// the pages report during a round are counted against that round.
+// A browser test file's run: one browser of each engine, opened once or kept from the stage's file
+// before; the file's rounds run in it, each on an origin of its own where it must start clean;
+// every check is tallied, and the faults the pages report during a round are counted against that
+// round.
 import { engineNames, openEngine } from './engines.mjs';
 import { visit } from './game.mjs';
 
@@ -22,12 +23,6 @@ export function keepBrowsers() {
 // The engines named on the command line, or all three.
 export const chosenEngines = (chosen) => (chosen.length ? chosen : engineNames);
 
-// Runs body({ engine, session, check, round }) in a browser of each engine, the engines side by
-// side (much of a round is spent waiting on a page, time the others use), counting the checks in
-// checks (a tally), whose finish() the caller calls last. round(what, steps, { expected }) runs
-// the steps; an error they throw is a failed check, and each fault reported meanwhile is one too,
-// unless expected (a pattern) matches it. A round whose browser lost its page process runs once
-// more, in a fresh browser, and said so.
 // A stage keeps the browser for its next file, left on a blank page once the file's last page has
 // what it asked for (a page whose server has stopped would report its own fetches failing); a
 // browser that cannot leave the page is closed, and the next file opens a fresh one.
@@ -44,6 +39,12 @@ async function putAway(engine, browser, check) {
   await browser.close().catch((error) => check(false, 'the browser closed: ' + error.message));
 }
 
+// Runs body({ engine, session, check, round }) in a browser of each engine, the engines side by
+// side (much of a round is spent waiting on a page, time the others use), counting the checks in
+// checks (a tally), whose finish() the caller calls last. round(what, steps, { expected }) runs
+// the steps; an error they throw is a failed check, and each fault reported meanwhile is one too,
+// unless expected (a pattern) matches it. A round whose browser lost its page process runs once
+// more, in a fresh browser, and said so.
 export async function runInEngines(checks, engines, body) {
   await Promise.all(engines.map((engine) => runInEngine(checks.checker(engine), engine, body)));
 }
