@@ -66,6 +66,11 @@ function stopped(child) {
   });
 }
 
+// The X servers, buses and drivers of the sessions open: a test that stops early (an exception,
+// process.exit, Ctrl+C) takes them down with it, and MiniBrowser goes with its display.
+const running = new Set();
+process.on('exit', () => running.forEach((child) => child.kill()));
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const probe = createServer().listen(0, '127.0.0.1', () => {
@@ -178,7 +183,10 @@ async function startSession(profile, proxyPort) {
   });
   closeSync(log);
   // The profile folder is removed afterwards, so the browser's processes must be gone by then.
-  const stopAll = () => Promise.all([driverProcess, xvfb, bus.daemon].map(stopped));
+  const processes = [driverProcess, xvfb, bus.daemon];
+  for (const child of processes) running.add(child);
+  const stopAll = () =>
+    Promise.all(processes.map((child) => stopped(child).then(() => running.delete(child))));
   try {
     await driverReady(`http://127.0.0.1:${port}`);
     const capabilities = new Capabilities({

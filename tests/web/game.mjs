@@ -59,8 +59,9 @@ export async function poll(what, condition, timeoutMs = limitMs) {
 
 // Waits, for at most 20 s, until what the page has asked for has arrived or failed: the rest of the
 // game's files (which a replay page that goes on to refuse its recording fetches as well) and each
-// song asked for. A page left while one is on its way cuts it short, which Firefox reports as an
-// error of the page (the runtime's, or the offline worker's).
+// song asked for, including one the game asks for meanwhile (the death's, as a game ends). A page
+// left while one is on its way cuts it short, which Firefox reports as an error of the page (the
+// runtime's, or the offline worker's).
 export const pageSettled = (tab) =>
   tab
     .evaluate(async () => {
@@ -71,13 +72,15 @@ export const pageSettled = (tab) =>
       while (started() && !murk.files.complete && !failed() && performance.now() < end) {
         await new Promise((resolve) => setTimeout(resolve, 20));
       }
-      await Promise.race([
-        Promise.allSettled([
-          murk?.files?.rest,
-          ...(murk?.music?.songs || []).filter(Boolean).map((song) => song.fetched),
-        ]),
-        new Promise((resolve) => setTimeout(resolve, Math.max(0, end - performance.now()))),
-      ]);
+      const songs = () => (murk?.music?.songs || []).filter(Boolean);
+      let asked;
+      do {
+        asked = songs().length;
+        await Promise.race([
+          Promise.allSettled([murk?.files?.rest, ...songs().map((song) => song.fetched)]),
+          new Promise((resolve) => setTimeout(resolve, Math.max(0, end - performance.now()))),
+        ]);
+      } while (songs().length > asked && performance.now() < end);
     })
     .catch(() => {});
 

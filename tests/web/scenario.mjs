@@ -7,6 +7,7 @@ import {
   canvasDigest,
   newGameSaved,
   pixelsDifferingFrom,
+  poll,
   press,
   reloadAndLoad,
   saveGame,
@@ -96,6 +97,11 @@ async function leaveAndComeBack(session, { url, savedPair, check }) {
     await waitForTitle(other);
     await newGameSaved(other);
     await other.close();
+    // A closed tab lets go of the game's lock a moment later: a page come back to before then
+    // would find the game open elsewhere, as a player would, which is not this check's subject.
+    await poll("the closed tab's locks let go", () =>
+      session.evaluate(async () => (await navigator.locks.query()).held.length === 0),
+    );
   });
   if (keptAgain) {
     check(

@@ -22,7 +22,14 @@ for (const word of process.argv.slice(2)) {
 // browsers it started.
 const besides = [];
 process.on('exit', () => {
-  for (const { child } of besides) if (child.exitCode === null) process.kill(-child.pid, 'SIGTERM');
+  for (const { child } of besides) {
+    if (child.exitCode !== null || child.signalCode !== null) continue;
+    try {
+      process.kill(-child.pid, 'SIGTERM');
+    } catch {
+      // The group has already gone.
+    }
+  }
 });
 function startBeside([file, ...args]) {
   const child = spawn(process.execPath, [join(here, file), ...args], {
