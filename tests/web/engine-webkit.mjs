@@ -5,6 +5,7 @@ import { closeSync, existsSync, openSync, readdirSync, readFileSync } from 'node
 import { writeFile } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { Builder, Capabilities, Key } from 'selenium-webdriver';
+import { endedWithTest } from './children.mjs';
 import { within } from './time-limit.mjs';
 
 // MiniBrowser ships inside libwebkit2gtk under the machine's multiarch folder.
@@ -65,11 +66,6 @@ function stopped(child) {
     child.kill();
   });
 }
-
-// The X servers, buses and drivers of the sessions open: a test that stops early (an exception,
-// process.exit, Ctrl+C) takes them down with it, and MiniBrowser goes with its display.
-const running = new Set();
-process.on('exit', () => running.forEach((child) => child.kill()));
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -183,10 +179,9 @@ async function startSession(profile, proxyPort) {
   });
   closeSync(log);
   // The profile folder is removed afterwards, so the browser's processes must be gone by then.
-  const processes = [driverProcess, xvfb, bus.daemon];
-  for (const child of processes) running.add(child);
-  const stopAll = () =>
-    Promise.all(processes.map((child) => stopped(child).then(() => running.delete(child))));
+  // A test that stops early takes them down with it, and MiniBrowser goes with its display.
+  const processes = [driverProcess, xvfb, bus.daemon].map(endedWithTest);
+  const stopAll = () => Promise.all(processes.map(stopped));
   try {
     await driverReady(`http://127.0.0.1:${port}`);
     const capabilities = new Capabilities({

@@ -5,6 +5,7 @@ import { createServer, get } from 'node:http';
 import { connect, createServer as createNetServer } from 'node:net';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { endedWithTest } from './children.mjs';
 
 const repository = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
@@ -92,12 +93,6 @@ function withOrigins(site) {
   };
 }
 
-// The page servers running: a test that stops early (an exception, process.exit, Ctrl+C) takes
-// them down with it.
-const running = new Set();
-process.on('exit', () => running.forEach((server) => server.kill()));
-for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => process.exit(130));
-
 function servePage(folder, port) {
   return new Promise((resolve, reject) => {
     const server = spawn(
@@ -108,8 +103,7 @@ function servePage(folder, port) {
       },
     );
     server.on('error', reject);
-    running.add(server);
-    server.once('exit', () => running.delete(server));
+    endedWithTest(server);
     server.stdout.once('data', (line) =>
       resolve({
         url: String(line).trim(),

@@ -14,7 +14,8 @@ export function tally(runner) {
       if (ok) passed++;
       else failed++;
     },
-    // Prints the closing line and ends the run, failing when any check failed.
+    // Prints the closing line and ends the run, failing when any check failed; in a stage, the
+    // stage ends it.
     finish() {
       console.log(`${runner}: ${passed} passed, ${failed} failed`);
       if (stage.running) stage.failed += failed;
